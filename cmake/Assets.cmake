@@ -1,0 +1,47 @@
+# trovanka_assets(DATA_DIR)
+#
+# Adds the target `assets` (part of ALL) that bakes the picture sources of assets/pictures
+# into DATA_DIR/pictures and synthesises the sound effects into DATA_DIR/sounds.
+#
+# Baking is one command for the whole folder; the baker itself skips every picture whose
+# output is newer than its SVG, its base SVG and its manifest, so editing one picture
+# re-renders just that picture (and the pictures composed on it). The stamp files keep the
+# commands from running at all when nothing changed.
+
+function(trovanka_assets DATA_DIR)
+    if(NOT TARGET bake OR NOT TARGET synth)
+        message(FATAL_ERROR "trovanka_assets: add_subdirectory(tools) must come first")
+    endif()
+
+    set(pictures_dir "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../assets/pictures")
+    cmake_path(NORMAL_PATH pictures_dir)
+
+    # Re-globbed at every build, so a new SVG or manifest is picked up without re-running
+    # cmake by hand.
+    file(GLOB picture_sources CONFIGURE_DEPENDS
+        "${pictures_dir}/*.svg"
+        "${pictures_dir}/*.tsv")
+
+    set(bake_stamp "${CMAKE_CURRENT_BINARY_DIR}/assets-pictures.stamp")
+    add_custom_command(
+        OUTPUT "${bake_stamp}"
+        COMMAND bake "${pictures_dir}" "${DATA_DIR}/pictures"
+        COMMAND "${CMAKE_COMMAND}" -E touch "${bake_stamp}"
+        DEPENDS bake ${picture_sources}
+        COMMENT "Baking pictures into ${DATA_DIR}/pictures"
+        VERBATIM)
+
+    set(sounds
+        buy.wav stab.wav door.wav compstart.wav uvod.wav introhit.wav)
+    list(TRANSFORM sounds PREPEND "${DATA_DIR}/sounds/")
+    set(synth_stamp "${CMAKE_CURRENT_BINARY_DIR}/assets-sounds.stamp")
+    add_custom_command(
+        OUTPUT "${synth_stamp}" ${sounds}
+        COMMAND synth "${DATA_DIR}/sounds"
+        COMMAND "${CMAKE_COMMAND}" -E touch "${synth_stamp}"
+        DEPENDS synth
+        COMMENT "Synthesising sounds into ${DATA_DIR}/sounds"
+        VERBATIM)
+
+    add_custom_target(assets ALL DEPENDS "${bake_stamp}" "${synth_stamp}")
+endfunction()

@@ -1,0 +1,79 @@
+#pragma once
+// One whole game: the game window `hra2` with every control of every place,
+// the game state and the platform it plays on. Each test starts a new Game.
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "core/game_state.h"
+#include "core/items.h"
+#include "core/strip.h"
+#include "factory/corridor.h"
+#include "factory/edas_office.h"
+#include "factory/own_office.h"
+#include "factory/passage.h"
+#include "factory/toilets.h"
+#include "forms/desktop.h"
+#include "home/endings.h"
+#include "home/flat.h"
+#include "home/forest.h"
+#include "navigation/map.h"
+#include "platform/platform.h"
+#include "town/building_site.h"
+#include "town/park.h"
+#include "town/pub.h"
+#include "town/tobacconist.h"
+
+namespace core {
+
+class Game {
+public:
+    // `seed` replaces the clock as the seed of the telephone numbers.
+    Game(platform::Platform& platform, forms::Desktop& desktop, std::optional<std::uint32_t> seed = {});
+
+    platform::Platform& platform;
+    forms::Desktop& desktop;
+    GameState state;
+
+    forms::Form hra2{"hra2", 12000, 9000, "Trovanka 2"};
+    forms::Timer Timer1{"Timer1"};
+
+    Strip strip{*this};
+    Items items;
+    home::Flat flat{*this};
+    home::Forest forest{*this};
+    home::Endings endings{*this};
+    town::Tobacconist tobacconist{*this};
+    town::Pub pub{*this};
+    town::Park park{*this};
+    town::BuildingSite site{*this};
+    factory::Corridor corridor{*this};
+    factory::OwnOffice ownOffice{*this};
+    factory::EdasOffice edasOffice{*this};
+    factory::Toilets toilets{*this};
+    factory::Passage passage{*this};
+    // Last: the walk-in and exit hotspots go into the scenes built above.
+    navigation::Map map{*this};
+
+    // The narration line under the scene.
+    forms::Label text{"text", {360, 7680, 11055, 975},
+                      {.caption = "text", .font = {.size = 9.75, .bold = true}, .fore = forms::colors::white,
+                       .back = forms::colors::black}};
+
+    void narrate(std::string caption) { text.setCaption(std::move(caption)); }
+    void play(std::string_view wave) { platform.playSound(wave); }
+
+private:
+    void Form_Load();
+    void Timer1_Timer();
+    void stackWindow();
+    void wireHover();
+    double rnd();  // uniform in [0, 1)
+
+    std::optional<std::uint32_t> seed_;
+    std::mt19937 rng_;
+};
+
+}  // namespace core

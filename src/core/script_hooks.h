@@ -1,0 +1,28 @@
+#pragma once
+// What the script mode may see and do in a game: its observable state, the
+// variables as a testing aid, and a player's moves to reach the strip.
+#include "core/game.h"
+#include "platform/script.h"
+
+namespace core {
+
+class ScriptHooks : public platform::ScriptHooks {
+public:
+    explicit ScriptHooks(Game& game) : g(game) {}
+
+    void dump(nlohmann::ordered_json& out) override;
+    bool setVar(const std::string& name, long long value) override;
+    void prepareClick(forms::Control& target, platform::Gestures& gestures) override;
+    void prepareDrag(forms::Control& item, platform::Gestures& gestures) override;
+
+private:
+    forms::PictureBox* currentScene() const;
+    // Moves over the current scene's own background within the given rows.
+    void hoverScene(platform::Gestures& gestures, int fromRow, int toRow);
+    void bringStripUp(platform::Gestures& gestures);
+    void scrollUntilReachable(forms::Control& item, platform::Gestures& gestures);
+    bool inside(const forms::Control& c, const forms::Control& container) const;
+    Game& g;
+};
+
+}  // namespace core

@@ -1,0 +1,44 @@
+#pragma once
+// The inventory strip at the top of the game window: the scrolling item
+// viewport, the help and exit buttons and the money display.
+#include "forms/control.h"
+#include "forms/textbox.h"
+
+namespace core {
+
+class Game;
+
+struct Strip {
+    explicit Strip(Game& game);
+
+    // The row of items scrolls between these Left positions, 10 twips a step.
+    static constexpr int kRowStart = 240;
+    static constexpr int kRowEnd = -4680;
+    static constexpr int kRowStep = 10;
+
+    static constexpr forms::Font kButtonFont{.size = 8.25, .bold = true};
+
+    forms::PictureBox inventory{"inventory", {0, 0, 12015, 1095},
+                                {.visible = false, .background = forms::colors::white}};
+    forms::Button help{"help", {10680, 120, 735, 315}, "help", kButtonFont, forms::colors::white};
+    forms::Button konec{"konec", {11640, 120, 255, 315}, "X", kButtonFont, forms::colors::white};
+    forms::Label Label2{"Label2", {10920, 440, 840, 240},
+                        {.caption = "prachy", .font = {.size = 9.75, .bold = true}, .back = forms::colors::white}};
+    forms::TextBox prachy{"prachy", {10680, 720, 1335, 285}, kButtonFont};
+    forms::Line Line1{"Line1", {-240, 1080}, {12000, 1080}, {64, 64, 64}};
+
+    forms::PictureBox Picture2{"Picture2", {120, 120, 10455, 855},
+                               {.background = forms::colors::white, .border = true}};
+    // The two end areas look like the white background: moving over them
+    // scrolls the row; `right` sits at the left end, `lefts` at the right end.
+    forms::PictureBox right{"right", {0, 0, 495, 975}, {.background = forms::colors::white}};
+    forms::PictureBox lefts{"lefts", {9960, 0, 495, 975}, {.background = forms::colors::white}};
+    forms::PictureBox inv{"inv", {kRowStart, 0, 15015, 975}, {.background = forms::colors::white}};
+
+private:
+    void scrollRowLeft();   // reveals the items further right
+    void scrollRowRight();  // reveals the items further left
+    Game& g;
+};
+
+}  // namespace core

@@ -1,0 +1,108 @@
+#pragma once
+// The toolkit's runtime: forms in front-to-back order, hit-testing, mouse
+// capture, automatic drag-and-drop, timers, tool-tips, keyboard focus and the
+// modal message box. It is driven by a Host (the platform) that feeds it input
+// in twips on the front form and runs its event loop.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "forms/control.h"
+#include "forms/form.h"
+#include "forms/textbox.h"
+
+namespace forms {
+
+// What the toolkit needs from the machine.
+class Host {
+public:
+    virtual ~Host() = default;
+    virtual std::uint64_t now() = 0;  // milliseconds, monotonic
+    // Runs a nested event loop until `done` returns true (modal dialogs).
+    virtual void runModal(const std::function<bool()>& done) = 0;
+    virtual void invalidate() = 0;  // something visible changed
+    virtual std::string clipboardText() { return {}; }
+};
+
+// Thrown to end the program at once; the platform's loop catches it.
+struct ProgramEnded {};
+
+class Desktop {
+public:
+    static constexpr int kTooltipDelayMs = 500;
+
+    explicit Desktop(Host& host);
+
+    Host& host() { return host_; }
+
+    void addForm(Form& form);
+    void bringToFront(Form& form);
+    Form* front() const;                 // front-most visible form
+    std::vector<Form*> visibleForms() const;  // front first
+    Control* find(std::string_view qualifiedName) const;  // "form.name" or "name"
+
+    // The deepest visible hittable control at `p` (twips on the form), or the
+    // form itself over its own background; nullptr outside the form.
+    static Control* hitTest(Form& form, Point p);
+
+    // Input on the front form, in twips on its client area.
+    void mouseMove(Point p);
+    void mouseDown(MouseButton b, Point p);
+    void mouseUp(MouseButton b, Point p);
+    void keyDown(Key k, bool shift = false);
+    void textInput(std::string_view utf8);
+
+    Point mousePosition() const { return mouse_; }
+    Control* hovered() const;  // what lies under the pointer now
+    Pointer currentPointer() const;
+    Control* dragged() const { return dragged_; }
+    Point dragGrab() const { return dragGrab_; }  // offset of the press inside the item
+    Control* captured() const { return captured_; }
+    TextBox* focus() const { return focus_; }
+    void setFocus(TextBox* box);
+
+    // The tool-tip to show now, if the pointer has rested long enough.
+    struct Tip {
+        std::string text;
+        Point at;  // twips on the form, near the pointer
+    };
+    std::optional<Tip> tooltip() const;
+
+    // Timers and other deadlines (the tool-tip delay).
+    void addTimer(Timer& timer);
+    std::optional<std::uint64_t> nextDeadline() const;
+    void runDue();  // fires every timer that is due, each once
+
+    // Modal message box: blocks the calling handler until dismissed.
+    void messageBox(std::string text);
+    const std::optional<std::string>& messageBoxText() const { return message_; }
+    void dismissMessageBox();
+
+    [[noreturn]] void endProgram();
+
+    void invalidate() { host_.invalidate(); }
+
+private:
+    friend class Timer;
+    void scheduleTimer(Timer& t);
+    void restartTooltip();
+    static Point relative(const Control& c, Point onForm);
+
+    Host& host_;
+    std::vector<Form*> forms_;  // front first
+    std::vector<Timer*> timers_;
+    Point mouse_;
+    Control* pressed_ = nullptr;
+    Control* captured_ = nullptr;
+    Control* dragged_ = nullptr;
+    Point dragGrab_;
+    TextBox* focus_ = nullptr;
+    const Control* tipControl_ = nullptr;
+    std::uint64_t restSince_ = 0;
+    std::optional<std::string> message_;
+};
+
+}  // namespace forms

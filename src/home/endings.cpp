@@ -1,0 +1,59 @@
+#include "home/endings.h"
+
+#include "core/game.h"
+
+namespace home {
+
+namespace {
+constexpr const char* kCollectorsWaited =
+    "...Nastal večer. Vymahači už na tebe čekali u tebe v bytě a jeden z nich držel v ruce bouchačku, "
+    "připravenej tě oddělat. Jenže když jsi vytáhl prachy, oběma se ksichty roztáhly do úsměvu. Ten "
+    "tlustší tě poplácal po rameni, že jsi docela schopnej chlapík a že by pro tebe jejich šéf mohl mít "
+    "menší kšeft...";
+constexpr const char* kIslandLife =
+    "...Kšeft přišel a ty ses osvědčil. Vydělal sis slušnej balík, odstěhoval ses na ostrov a koupil "
+    "si luxusní vilu. Teď se jen válíš, kouříš doutníky a užíváš si života. Asi po šesti letech "
+    "připlul na ostrov i tvůj bejvalej kolega z fabriky, ten, co sedával se ženou v parku, a stali se "
+    "z vás kámoši.";
+constexpr const char* kOfficialEnding =
+    "Tohle byl oficiální konec. Stejně jako minulý díl má ale i tahle hra ještě jeden, mnohem "
+    "strašidelnější konec. Kdo chce hru dohrát jinak, ať napíše do okénka na telefonní čísla kód "
+    "speciální karty: mrakodrapovka";
+constexpr const char* kFinalText =
+    "Tak tohle je opravdu konec. Nebo možná ne... Kdo se dostal až sem, je fakt borec! Napiš autorům na "
+    "tym@trovanka.example a dostaneš od nich osobní uznání a čestný místo na nástěnce.";
+}  // namespace
+
+Endings::Endings(core::Game& game) : g(game) {
+    Label3.setCaption(kCollectorsWaited);
+    Label4.setCaption(kIslandLife);
+    outro1.add(Label3);
+    outro2.add(Label4);
+
+    outro1.onClick = [this] {
+        outro2.show();
+        outro1.hide();
+    };
+    outro2.onClick = [this] {
+        theend.show();
+        outro2.hide();
+        g.narrate(kOfficialEnding);
+    };
+    outrospecial.onClick = [this] {
+        outrospecial.hide();
+        theend.show();
+        g.narrate(kFinalText);
+    };
+    theend.onClick = [this] { g.desktop.endProgram(); };
+    // Caught or dead: a click ends the game, and the strip stays out of reach.
+    for (forms::PictureBox* screen : {&chycen, &mrtev}) {
+        screen->onClick = [this] { g.desktop.endProgram(); };
+        screen->onMouseMove = [this](const forms::MouseEvent&) { g.strip.inventory.hide(); };
+    }
+    prasárna.onClick = [this] {
+        prasárna.hide();
+        g.flat.bytclear.show();
+    };
+}
+
+}  // namespace home

@@ -1,0 +1,86 @@
+#include "home/flat.h"
+
+#include <string>
+
+#include "core/game.h"
+
+namespace home {
+
+Flat::Flat(core::Game& game) : g(game) {
+    // Top of the stacking first: the dialling box covers the working
+    // telephone and the keys while it is open.
+    bytclear.add(telefonování);
+    bytclear.add(tydlifunon);
+    bytclear.add(polštářp);
+    bytclear.add(klíče);
+    bytclear.add(tydlifun);
+    bytclear.add(polštář);
+    bytclear.add(podpostelí);
+    tydlifunon.add(seberkabel);
+    tydlifunon.add(použijtelefon);
+
+    auto& s = g.state;
+    auto& items = g.items;
+
+    polštář.onClick = [this] { g.narrate("Obyčejnej žlutej polštář. Koupil si ho v bazaru pro teplouše."); };
+
+    polštář.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
+        if (&dropped == &items.knife)
+            g.narrate("Proříznul si svůj oblíbený žlutý polštář a vně našel ukrytých 500Kč");
+        if (&dropped == &items.knife) polštářp.show();
+        if (&dropped == &items.knife) polštář.hide();
+        if (&dropped == &items.knife) s.money = s.money + 500;
+    };
+
+    polštářp.onClick = [this] { g.narrate("Tohle je díra kterou si vyříznul. Už v ní nic není...."); };
+
+    podpostelí.onClick = [this, &s, &items] {
+        if (s.knifefound == 1) g.narrate("Ať hledáš jak hledáš, nenacházíš nic než chuchvalce špíny.");
+        if (s.knifefound == 0) {
+            g.narrate(
+                "Pod postelí jsi našel nůž. Vůbec netušíš, jak se tam dostal. Asi jsi ho tam zašantročil při "
+                "epileptickým záchvatu.");
+            items.knife.show();
+            s.knifefound = 1;
+        }
+    };
+
+    klíče.onClick = [this, &items] {
+        g.narrate(
+            "Sebral jsi klíče. Je mezi nima klíč od bytu, klíč od tvojí kanceláře a ještě jeden, co vůbec "
+            "nevíš, kam patří.");
+        klíče.hide();
+        items.keys.show();
+    };
+
+    tydlifun.onClick = [this] {
+        g.narrate("tohle je tvůj telekomunikační přísroj. Ze záhadných důvodů nefunguje.");
+    };
+
+    tydlifun.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
+        if (&dropped == &items.kabel) g.narrate("Zpravil jsi telefon.");
+        if (&dropped == &items.kabel) tydlifunon.show();
+        if (&dropped == &items.kabel) items.kabel.hide();
+    };
+
+    seberkabel.onClick = [this, &items] {
+        items.kabel.show();
+        g.narrate("Vzal jsi telefonní kabel.");
+        tydlifunon.hide();
+    };
+
+    použijtelefon.onClick = [this] {
+        telefonování.show();
+        g.narrate("Nyní můžeš telefonovat.");
+    };
+
+    // The two papers in the strip are read, not used.
+    items.číslopapírek.onClick = [this, &s] {
+        g.narrate("Na papírku je napsáno telefonní číslo:" + std::to_string(s.hangmannumber));
+    };
+    items.pinpapír.onClick = [this] {
+        g.narrate("S tímto papírkem není třeba manipulovat. Stačí ho mít v inventáři.");
+    };
+}
+
+}  // namespace home

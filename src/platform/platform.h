@@ -1,0 +1,19 @@
+#pragma once
+// What the game needs from the machine beyond the toolkit's host: sounds and
+// the time of day. The game sees only this interface, never SDL.
+#include <string_view>
+
+#include "forms/desktop.h"
+
+namespace platform {
+
+class Platform : public forms::Host {
+public:
+    // Plays a wave file by bare name without waiting; a new sound cuts off
+    // the one playing; a missing file plays the built-in default sound.
+    virtual void playSound(std::string_view name) = 0;
+    // Seconds since local midnight, with their fraction.
+    virtual double secondsSinceMidnight() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,396 @@
+#include "platform/renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/paths.h"
+
+namespace platform {
+
+using forms::Control;
+
+namespace {
+constexpr forms::Color kInk{28, 23, 20};          // the game's outline colour
+constexpr forms::Color kPaper{244, 236, 216};     // message box body
+constexpr forms::Color kTipBack{255, 255, 225};   // tool-tip
+constexpr forms::Color kShadow{128, 128, 128};
+constexpr forms::Color kLight{255, 255, 255};
+constexpr forms::Font kTipFont{.size = 8.25};
+constexpr forms::Font kBoxFont{.size = 9.75};
+constexpr forms::Font kBoxTitleFont{.size = 9.75, .bold = true};
+constexpr forms::Font kOutlineFont{.size = 7.5, .bold = true};
+constexpr int kBoxWidth = 420;
+
+bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
+    return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE;
+}
+
+// Splits text into lines no wider than `wrap` pixels, at spaces; explicit
+// line breaks are kept. A single word wider than the line stays whole.
+std::vector<std::string> wrapLines(TTF_Font* f, const std::string& s, int wrap) {
+    std::vector<std::string> lines;
+    auto width = [f](const std::string& t) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(f, t.c_str(), &w, &h);
+        return w;
+    };
+    std::size_t start = 0;
+    while (start <= s.size()) {
+        std::size_t nl = s.find('\n', start);
+        std::string para = s.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (wrap <= 0) {
+            lines.push_back(para);
+        } else {
+            std::string line;
+            std::size_t i = 0;
+            while (i <= para.size()) {
+                std::size_t sp = para.find(' ', i);
+                std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
+                std::string candidate = line.empty() ? word : line + " " + word;
+                if (!line.empty() && width(candidate) > wrap) {
+                    lines.push_back(line);
+                    line = word;
+                } else {
+                    line = candidate;
+                }
+                if (sp == std::string::npos) break;
+                i = sp + 1;
+            }
+            lines.push_back(line);
+        }
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl, std::filesystem::path data) : sdl_(sdl), data_(std::move(data)) {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    for (auto& [name, tex] : pictures_) SDL_DestroyTexture(tex);
+    for (auto& [owner, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+}
+
+void Renderer::loadPictures(const forms::Form& form) {
+    for (const Control* c : form.declared()) {
+        if (c->kind() != Control::Kind::PictureBox) continue;
+        const std::string& name = static_cast<const forms::PictureBox*>(c)->picture();
+        if (name.empty() || pictures_.count(name)) continue;
+        auto path = picturePath(data_, name);
+        SDL_Surface* s = IMG_Load(path.c_str());
+        if (!s) throw MissingAsset(path);
+        SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, s);
+        SDL_FreeSurface(s);
+        if (!t) throw MissingAsset(path);
+        pictures_[name] = t;
+    }
+}
+
+TTF_Font* Renderer::font(const forms::Font& f) {
+    // Point sizes at 96 dots per inch.
+    int px = static_cast<int>(std::lround(f.size * 96.0 / 72.0));
+    int style = (f.bold ? 1 : 0) | (f.italic ? 2 : 0);
+    auto key = std::make_pair(px, style);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    auto path = fontPath(data_, f.bold, f.italic);
+    TTF_Font* font = TTF_OpenFont(path.c_str(), px);
+    if (!font) throw MissingAsset(path);
+    fonts_[key] = font;
+    return font;
+}
+
+const Renderer::Text& Renderer::text(const void* owner, const std::string& s, const forms::Font& f, forms::Color c,
+                                     int wrap, forms::Align align) {
+    std::string key = s;
+    key += '\x1f' + std::to_string(f.size) + (f.bold ? "b" : "") + (f.italic ? "i" : "") + '\x1f' +
+           std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + '\x1f' + std::to_string(wrap) +
+           '\x1f' + std::to_string(static_cast<int>(align));
+    Text& t = texts_[owner];
+    if (t.key == key && (t.texture || s.empty())) return t;
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    t = Text{key, nullptr, 0, 0};
+    if (s.empty()) return t;
+
+    TTF_Font* tf = font(f);
+    auto lines = wrapLines(tf, s, wrap);
+    int skip = TTF_FontLineSkip(tf);
+    int w = wrap;
+    if (w <= 0)
+        for (const auto& l : lines) {
+            int lw = 0, lh = 0;
+            TTF_SizeUTF8(tf, l.c_str(), &lw, &lh);
+            w = std::max(w, lw);
+        }
+    w = std::clamp(w, 1, 8192);
+    int h = std::clamp(skip * static_cast<int>(lines.size()), 1, 8192);
+    SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!all) return t;
+    SDL_FillRect(all, nullptr, 0);
+    SDL_Color col{c.r, c.g, c.b, 255};
+    int y = 0;
+    for (const auto& l : lines) {
+        if (!l.empty() && y < h) {
+            if (SDL_Surface* ls = TTF_RenderUTF8_Blended(tf, l.c_str(), col)) {
+                int x = align == forms::Align::Left ? 0
+                        : align == forms::Align::Center ? (w - ls->w) / 2
+                                                        : w - ls->w;
+                SDL_Rect dst{x, y, ls->w, ls->h};
+                SDL_SetSurfaceBlendMode(ls, SDL_BLENDMODE_NONE);
+                SDL_BlitSurface(ls, nullptr, all, &dst);
+                SDL_FreeSurface(ls);
+            }
+        }
+        y += skip;
+    }
+    t.texture = SDL_CreateTextureFromSurface(sdl_, all);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    t.w = w;
+    t.h = h;
+    SDL_FreeSurface(all);
+    return t;
+}
+
+void Renderer::setColor(forms::Color c, Uint8 a) { SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, a); }
+
+void Renderer::fill(SDL_Rect r, forms::Color c) {
+    setColor(c);
+    SDL_RenderFillRect(sdl_, &r);
+}
+
+void Renderer::frame(SDL_Rect r, forms::Color c) {
+    setColor(c);
+    SDL_RenderDrawRect(sdl_, &r);
+}
+
+void Renderer::bevel(SDL_Rect r, bool sunken) {
+    forms::Color tl = sunken ? kShadow : kLight, br = sunken ? kLight : kShadow;
+    setColor(tl);
+    SDL_RenderDrawLine(sdl_, r.x, r.y, r.x + r.w - 1, r.y);
+    SDL_RenderDrawLine(sdl_, r.x, r.y, r.x, r.y + r.h - 1);
+    setColor(br);
+    SDL_RenderDrawLine(sdl_, r.x, r.y + r.h - 1, r.x + r.w - 1, r.y + r.h - 1);
+    SDL_RenderDrawLine(sdl_, r.x + r.w - 1, r.y, r.x + r.w - 1, r.y + r.h - 1);
+}
+
+void Renderer::blitText(const Text& t, int x, int y, SDL_Rect clip) {
+    if (!t.texture) return;
+    SDL_Rect dst{x, y, t.w, t.h}, vis;
+    if (!intersect(dst, clip, vis)) return;
+    SDL_Rect src{vis.x - x, vis.y - y, vis.w, vis.h};
+    SDL_RenderCopy(sdl_, t.texture, &src, &vis);
+}
+
+void Renderer::draw(const forms::Desktop& desktop, const forms::Form& form, Options options) {
+    desktop_ = &desktop;
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    setColor(form.background());
+    SDL_RenderClear(sdl_);
+    SDL_Rect whole{0, 0, forms::toPixels(form.rect().width), forms::toPixels(form.rect().height)};
+    drawChildren(form, {0, 0, whole.w, whole.h}, whole);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    if (options.outlines) drawOutlines(desktop, form);
+    drawGhost(desktop);
+    drawTooltip(desktop);
+    if (desktop.messageBoxText()) drawMessageBox(*desktop.messageBoxText(), options.okPressed);
+}
+
+void Renderer::drawChildren(const forms::Container& c, SDL_Rect origin, SDL_Rect clip) {
+    c.forEachBottomUp([&](const Control& child) {
+        if (!child.visible()) return;
+        SDL_Rect r = toPixels(child.rect());
+        r.x += origin.x;
+        r.y += origin.y;
+        drawControl(child, r, clip);
+    });
+}
+
+void Renderer::drawControl(const Control& c, SDL_Rect r, SDL_Rect clip) {
+    SDL_Rect vis;
+    if (c.kind() == Control::Kind::Line) {
+        auto& line = static_cast<const forms::Line&>(c);
+        // A line's ends are relative to its container, like every position.
+        int ox = r.x - forms::toPixels(c.rect().left), oy = r.y - forms::toPixels(c.rect().top);
+        SDL_RenderSetClipRect(sdl_, &clip);
+        setColor(line.color());
+        SDL_RenderDrawLine(sdl_, ox + forms::toPixels(line.from().x), oy + forms::toPixels(line.from().y),
+                           ox + forms::toPixels(line.to().x), oy + forms::toPixels(line.to().y));
+        return;
+    }
+    if (!intersect(r, clip, vis)) return;
+    SDL_RenderSetClipRect(sdl_, &vis);
+    switch (c.kind()) {
+        case Control::Kind::PictureBox: {
+            auto& p = static_cast<const forms::PictureBox&>(c);
+            if (p.background()) fill(r, *p.background());
+            if (!p.picture().empty())
+                if (auto it = pictures_.find(p.picture()); it != pictures_.end()) {
+                    int w = 0, h = 0;
+                    SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
+                    SDL_Rect dst{r.x, r.y, w, h};
+                    SDL_RenderCopy(sdl_, it->second, nullptr, &dst);
+                }
+            drawChildren(p, r, vis);
+            SDL_RenderSetClipRect(sdl_, &vis);
+            if (p.border()) frame(r, kShadow);
+            break;
+        }
+        case Control::Kind::Label: drawLabel(static_cast<const forms::Label&>(c), r); break;
+        case Control::Kind::Button:
+            drawButton(static_cast<const forms::Button&>(c), r, desktop_ && desktop_->captured() == &c);
+            break;
+        case Control::Kind::TextBox:
+            drawTextBox(static_cast<const forms::TextBox&>(c), r, desktop_ && desktop_->focus() == &c);
+            break;
+        default: break;
+    }
+}
+
+void Renderer::drawLabel(const forms::Label& l, SDL_Rect r) {
+    if (l.back()) fill(r, *l.back());
+    const Text& t = text(&l, l.caption(), l.font(), l.fore(), l.wordWrap() ? r.w : 0, l.align());
+    int x = r.x;
+    if (!l.wordWrap() && l.align() == forms::Align::Center) x += (r.w - t.w) / 2;
+    if (!l.wordWrap() && l.align() == forms::Align::Right) x += r.w - t.w;
+    blitText(t, x, r.y, r);
+}
+
+void Renderer::drawButton(const forms::Button& b, SDL_Rect r, bool pressed) {
+    fill(r, b.face());
+    frame(r, kInk);
+    SDL_Rect inner{r.x + 1, r.y + 1, r.w - 2, r.h - 2};
+    bevel(inner, pressed);
+    const Text& t = text(&b, b.caption(), b.font(), kInk, 0);
+    int off = pressed ? 1 : 0;
+    blitText(t, r.x + (r.w - t.w) / 2 + off, r.y + (r.h - t.h) / 2 + off, inner);
+}
+
+void Renderer::drawTextBox(const forms::TextBox& box, SDL_Rect r, bool focused) {
+    fill(r, forms::colors::white);
+    bevel(r, true);
+    SDL_Rect inner{r.x + 2, r.y + 2, r.w - 4, r.h - 4};
+    TTF_Font* f = font(box.font());
+    auto widthOf = [f](const std::string& s) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(f, s.c_str(), &w, &h);
+        return w;
+    };
+    const std::string& s = box.text();
+    int caretX = widthOf(s.substr(0, box.caret()));
+    // Scroll the text so that the caret stays inside the box.
+    int shift = std::max(0, caretX - (inner.w - 4));
+    const Text& t = text(&box, s, box.font(), forms::colors::black, 0);
+    int x = inner.x + 1 - shift, y = inner.y + (inner.h - TTF_FontHeight(f)) / 2;
+    if (focused && box.hasSelection()) {
+        int a = widthOf(s.substr(0, box.selectionStart())), b = widthOf(s.substr(0, box.selectionEnd()));
+        SDL_Rect sel{x + a, y, b - a, TTF_FontHeight(f)}, vis;
+        if (intersect(sel, inner, vis)) fill(vis, {51, 153, 255});
+    }
+    blitText(t, x, y, inner);
+    if (focused) {
+        setColor(forms::colors::black);
+        SDL_RenderDrawLine(sdl_, x + caretX, y, x + caretX, y + TTF_FontHeight(f) - 1);
+    }
+}
+
+void Renderer::drawGhost(const forms::Desktop& d) {
+    const Control* item = d.dragged();
+    if (!item || item->kind() != Control::Kind::PictureBox) return;
+    auto it = pictures_.find(static_cast<const forms::PictureBox*>(item)->picture());
+    if (it == pictures_.end()) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
+    forms::Point m = d.mousePosition(), g = d.dragGrab();
+    SDL_Rect dst{forms::toPixels(m.x - g.x), forms::toPixels(m.y - g.y), w, h};
+    SDL_SetTextureAlphaMod(it->second, 120);
+    SDL_RenderCopy(sdl_, it->second, nullptr, &dst);
+    SDL_SetTextureAlphaMod(it->second, 255);
+    setColor(kInk, 160);
+    SDL_RenderDrawRect(sdl_, &dst);
+}
+
+void Renderer::drawTooltip(const forms::Desktop& d) {
+    auto tip = d.tooltip();
+    if (!tip) return;
+    static const int owner = 0;
+    const Text& t = text(&owner, tip->text, kTipFont, kInk, 0);
+    SDL_Rect box{forms::toPixels(tip->at.x), forms::toPixels(tip->at.y), t.w + 8, t.h + 4};
+    // Keep the whole tip inside the window.
+    box.x = std::clamp(box.x, 0, 800 - box.w);
+    if (box.y + box.h > 600) box.y = forms::toPixels(d.mousePosition().y) - box.h - 4;
+    fill(box, kTipBack);
+    frame(box, kInk);
+    blitText(t, box.x + 4, box.y + 2, box);
+}
+
+SDL_Rect Renderer::messageBoxRect(const std::string& s) {
+    static const int owner = 0;
+    const Text& t = text(&owner, s, kBoxFont, kInk, kBoxWidth - 40);
+    int h = 24 + 20 + t.h + 20 + 23 + 14;
+    return {(800 - kBoxWidth) / 2, std::max(0, (600 - h) / 2), kBoxWidth, h};
+}
+
+SDL_Rect Renderer::messageBoxOkRect(const std::string& s) {
+    SDL_Rect box = messageBoxRect(s);
+    return {box.x + (box.w - 80) / 2, box.y + box.h - 14 - 23, 80, 23};
+}
+
+void Renderer::drawMessageBox(const std::string& s, bool okPressed) {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_Rect box = messageBoxRect(s);
+    SDL_Rect shadow{box.x + 6, box.y + 6, box.w, box.h};
+    setColor(forms::colors::black, 110);
+    SDL_RenderFillRect(sdl_, &shadow);
+    fill(box, kPaper);
+    SDL_Rect title{box.x, box.y, box.w, 24};
+    fill(title, kInk);
+    static const int titleOwner = 0, bodyOwner = 0, okOwner = 0;
+    const Text& tt = text(&titleOwner, "Trovanka 2", kBoxTitleFont, {240, 200, 80}, 0);
+    blitText(tt, box.x + 10, box.y + (24 - tt.h) / 2, title);
+    const Text& body = text(&bodyOwner, s, kBoxFont, kInk, kBoxWidth - 40);
+    blitText(body, box.x + 20, box.y + 24 + 20, box);
+    SDL_Rect ok = messageBoxOkRect(s);
+    fill(ok, forms::colors::white);
+    frame(ok, kInk);
+    bevel({ok.x + 1, ok.y + 1, ok.w - 2, ok.h - 2}, okPressed);
+    const Text& okText = text(&okOwner, "OK", kBoxTitleFont, kInk, 0);
+    blitText(okText, ok.x + (ok.w - okText.w) / 2 + okPressed, ok.y + (ok.h - okText.h) / 2 + okPressed, ok);
+    frame(box, kInk);
+    SDL_Rect inner{box.x + 1, box.y + 1, box.w - 2, box.h - 2};
+    frame(inner, kInk);
+}
+
+void Renderer::drawOutlines(const forms::Desktop& d, const forms::Form& form) {
+    for (const Control* c : form.declared()) {
+        bool hotspot = c->kind() == Control::Kind::Hotspot ||
+                       (c->kind() == Control::Kind::PictureBox && c->pointer != forms::Pointer::Default);
+        if (!hotspot || !c->shown()) continue;
+        forms::Rect r = c->rectOnForm();
+        // Only what the player can reach: some point of it must hit it.
+        bool reachable = false;
+        for (int y = r.top; y < r.top + r.height && !reachable; y += 60)
+            for (int x = r.left; x < r.left + r.width && !reachable; x += 60)
+                reachable = forms::Desktop::hitTest(const_cast<forms::Form&>(form), {x, y}) == c;
+        if (!reachable) continue;
+        forms::Color col = c->kind() == Control::Kind::Hotspot ? forms::Color{255, 0, 255} : forms::Color{0, 230, 255};
+        SDL_Rect px = toPixels(r);
+        frame(px, col);
+        SDL_Rect in{px.x + 1, px.y + 1, px.w - 2, px.h - 2};
+        frame(in, col);
+        const Text& t = text(reinterpret_cast<const char*>(c) + 1, c->name(), kOutlineFont, forms::colors::white, 0);
+        SDL_Rect tag{px.x + 2, px.y + 2, t.w + 4, t.h};
+        setColor(forms::colors::black, 170);
+        SDL_RenderFillRect(sdl_, &tag);
+        blitText(t, tag.x + 2, tag.y, {0, 0, 800, 600});
+    }
+    (void)d;
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#pragma once
+// Draws a form of the toolkit with SDL2. Both the window and the headless
+// screenshots use it, so a screenshot shows exactly what the window shows.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "forms/desktop.h"
+
+namespace platform {
+
+class Renderer {
+public:
+    Renderer(SDL_Renderer* sdl, std::filesystem::path data);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Loads every picture the form's controls show, once; throws MissingAsset.
+    void loadPictures(const forms::Form& form);
+
+    struct Options {
+        bool outlines = false;  // every reachable hotspot's rectangle and name
+        bool okPressed = false;  // the message box's OK button drawn pressed
+    };
+    void draw(const forms::Desktop& desktop, const forms::Form& form, Options options);
+
+    // Where the message box and its OK button lie, in pixels.
+    SDL_Rect messageBoxRect(const std::string& text);
+    SDL_Rect messageBoxOkRect(const std::string& text);
+
+private:
+    struct Text {
+        std::string key;
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    TTF_Font* font(const forms::Font& f);
+    // A cached texture of `text` wrapped at `wrap` pixels (0: one line).
+    const Text& text(const void* owner, const std::string& s, const forms::Font& f, forms::Color c, int wrap,
+                     forms::Align align = forms::Align::Left);
+
+    void drawChildren(const forms::Container& c, SDL_Rect origin, SDL_Rect clip);
+    void drawControl(const forms::Control& c, SDL_Rect r, SDL_Rect clip);
+    void drawLabel(const forms::Label& l, SDL_Rect r);
+    void drawButton(const forms::Button& b, SDL_Rect r, bool pressed);
+    void drawTextBox(const forms::TextBox& t, SDL_Rect r, bool focused);
+    void drawTooltip(const forms::Desktop& d);
+    void drawGhost(const forms::Desktop& d);
+    void drawMessageBox(const std::string& text, bool okPressed);
+    void drawOutlines(const forms::Desktop& d, const forms::Form& form);
+    void blitText(const Text& t, int x, int y, SDL_Rect clip);
+    void setColor(forms::Color c, Uint8 a = 255);
+    void fill(SDL_Rect r, forms::Color c);
+    void frame(SDL_Rect r, forms::Color c);
+    void bevel(SDL_Rect r, bool sunken);
+
+    SDL_Renderer* sdl_;
+    std::filesystem::path data_;
+    std::unordered_map<std::string, SDL_Texture*> pictures_;
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    std::unordered_map<const void*, Text> texts_;
+    const forms::Desktop* desktop_ = nullptr;
+};
+
+// Pixels of a twips rectangle.
+inline SDL_Rect toPixels(forms::Rect r) {
+    return {forms::toPixels(r.left), forms::toPixels(r.top), forms::toPixels(r.width), forms::toPixels(r.height)};
+}
+
+}  // namespace platform

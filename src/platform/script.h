@@ -1,0 +1,101 @@
+#pragma once
+// The script mode: a game driven line by line from a text file, through the
+// same hit-test and event path as a player's hands, on a virtual clock.
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "forms/desktop.h"
+#include "platform/platform.h"
+
+namespace platform {
+
+class Renderer;
+
+// The pointer moves the script makes on the game's behalf.
+class Gestures {
+public:
+    virtual ~Gestures() = default;
+    virtual void move(forms::Point twips) = 0;
+    // A point (twips on the form) where the hit-test returns `c`, the centre
+    // when it can; nullopt when it is hidden or covered everywhere.
+    virtual std::optional<forms::Point> reachablePoint(const forms::Control& c) = 0;
+};
+
+// What the script mode needs to know about the game it drives.
+class ScriptHooks {
+public:
+    virtual ~ScriptHooks() = default;
+    virtual void dump(nlohmann::ordered_json& out) = 0;  // adds the game's own fields
+    virtual bool setVar(const std::string& name, long long value) = 0;
+    // Brings a control within reach as a player would (the strip, scrolling).
+    virtual void prepareClick(forms::Control& target, Gestures& g) = 0;
+    virtual void prepareDrag(forms::Control& item, Gestures& g) = 0;
+};
+
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A platform without a window or audio device, on a virtual clock.
+class HeadlessPlatform : public Platform {
+public:
+    explicit HeadlessPlatform(std::filesystem::path data);
+    ~HeadlessPlatform() override;
+
+    std::uint64_t now() override { return clock_; }
+    void runModal(const std::function<bool()>& done) override;
+    void invalidate() override {}
+    void playSound(std::string_view name) override { sounds_.emplace_back(name); }
+    double secondsSinceMidnight() override;
+
+    void advance(std::uint64_t ms, forms::Desktop& desktop);
+    std::vector<std::string> takeSounds() { return std::exchange(sounds_, {}); }
+    void screenshot(forms::Desktop& desktop, const std::filesystem::path& file, bool outlines);
+
+    // The nested loop of a modal dialog keeps reading the script.
+    std::function<bool()> step;
+
+private:
+    std::filesystem::path data_;
+    std::uint64_t clock_ = 0;
+    std::vector<std::string> sounds_;
+    struct Canvas;
+    std::unique_ptr<Canvas> canvas_;
+};
+
+class ScriptRunner : private Gestures {
+public:
+    ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, ScriptHooks& hooks, std::ostream& out);
+    // Runs the whole script; returns the process exit status.
+    int run(std::istream& in, std::ostream& err);
+
+private:
+    bool step();  // one command; false at the end of the script
+    void execute(const std::string& line);
+    forms::Control& control(const std::string& name);
+    forms::Control& reachable(const std::string& name);
+    void click(forms::Control& c);
+    void drop(forms::Control& item, forms::Control& target);
+    void move(forms::Point twips) override;
+    std::optional<forms::Point> reachablePoint(const forms::Control& c) override;
+    nlohmann::ordered_json dump();
+    nlohmann::ordered_json describe(const forms::Control& c);
+
+    HeadlessPlatform& platform_;
+    forms::Desktop& desktop_;
+    ScriptHooks& hooks_;
+    std::ostream& out_;
+    std::istream* in_ = nullptr;
+    int lineNo_ = 0;
+    bool wiggle_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,238 @@
+// bake SRC_DIR OUT_DIR
+//     Renders every picture listed in the *.tsv manifests of SRC_DIR from its SVG source
+//     into OUT_DIR (name.jpg, name.bmp, or name.png for a cursor). Pictures whose output
+//     is newer than everything it is made from are left alone.
+//
+// bake --sheet SRC_DIR OUT_DIR FONT.ttf SHEET.png
+//     Draws a contact sheet of the pictures already baked into OUT_DIR.
+
+#include "manifest.hpp"
+#include "render.hpp"
+#include "sheet.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace bake {
+namespace {
+
+// Modification time, or the oldest possible time when there is no such file.
+fs::file_time_type modified(const fs::path& path) {
+    std::error_code ec;
+    const auto t = fs::last_write_time(path, ec);
+    return ec ? fs::file_time_type::min() : t;
+}
+
+std::string size_text(double w, double h) {
+    std::ostringstream s;
+    s << w << "x" << h;
+    return s.str();
+}
+
+fs::path source_of(const fs::path& dir, const std::string& name) { return dir / (name + ".svg"); }
+
+// A base picture rendered once, however many pictures are composed onto it.
+struct Base {
+    Surface pixels;  // null when the base could not be rendered
+    int width = 0;
+    int height = 0;
+};
+
+class Baker {
+public:
+    Baker(fs::path src, fs::path out) : src_(std::move(src)), out_(std::move(out)) {}
+
+    int run() {
+        if (!fs::is_directory(src_)) {
+            std::cerr << "bake: " << src_.string() << " is not a folder\n";
+            return 1;
+        }
+        const std::vector<Manifest> manifests = read_manifests(src_, errors_);
+        if (manifests.empty()) std::cerr << "bake: warning: no *.tsv manifest in " << src_.string() << "\n";
+        warn_unlisted(manifests);
+
+        std::error_code ec;
+        fs::create_directories(out_, ec);
+        if (ec) {
+            std::cerr << "bake: cannot create " << out_.string() << ": " << ec.message() << "\n";
+            return 1;
+        }
+
+        // A new baker may draw differently: everything older than it is baked again.
+        baker_time_ = modified("/proc/self/exe");
+
+        for (const Manifest& manifest : manifests)
+            for (const Entry& entry : manifest.entries) bake_one(entry);
+
+        for (const std::string& error : errors_) std::cerr << error << "\n";
+        std::cout << "bake: " << baked_ << " baked, " << up_to_date_ << " up to date";
+        if (!errors_.empty()) std::cout << ", " << errors_.size() << " problem(s)";
+        std::cout << "\n";
+        return errors_.empty() ? 0 : 1;
+    }
+
+private:
+    void fail(std::string message) { errors_.push_back("bake: " + std::move(message)); }
+
+    void warn_unlisted(const std::vector<Manifest>& manifests) {
+        std::set<std::string> listed;
+        for (const Manifest& m : manifests)
+            for (const Entry& e : m.entries) {
+                listed.insert(e.name);
+                if (e.placement) listed.insert(e.placement->base);
+            }
+        std::set<std::string> unlisted;
+        std::error_code ec;
+        for (const auto& item : fs::directory_iterator(src_, ec)) {
+            const fs::path& p = item.path();
+            if (p.extension() == ".svg" && !listed.count(p.stem().string()))
+                unlisted.insert(p.filename().string());
+        }
+        for (const std::string& file : unlisted)
+            std::cerr << "bake: warning: " << file << " is not listed in any manifest\n";
+    }
+
+    void bake_one(const Entry& entry) {
+        const fs::path svg_path = source_of(src_, entry.name);
+        const std::string svg_file = entry.name + ".svg";
+        if (!fs::is_regular_file(svg_path)) {
+            fail(entry.where() + ": " + svg_file + " not found");
+            return;
+        }
+        fs::file_time_type newest = std::max({modified(svg_path), modified(entry.manifest), baker_time_});
+        if (entry.placement) {
+            const fs::path base_path = source_of(src_, entry.placement->base);
+            if (!fs::is_regular_file(base_path)) {
+                fail(entry.where() + ": base picture " + entry.placement->base + ".svg not found");
+                return;
+            }
+            newest = std::max(newest, modified(base_path));
+        }
+
+        const fs::path out_path = out_ / (entry.name + "." + extension(entry.kind));
+        if (fs::exists(out_path) && modified(out_path) > newest) {
+            ++up_to_date_;
+            return;
+        }
+
+        try {
+            const Svg svg(svg_path);
+            if (!svg.has_size()) {
+                fail(svg_file + " has no width and height in pixels on its root <svg>");
+                return;
+            }
+            if (svg.width() != entry.width || svg.height() != entry.height) {
+                fail(svg_file + " is " + size_text(svg.width(), svg.height()) + ", expected " +
+                     size_text(entry.width, entry.height));
+                return;
+            }
+
+            Surface picture = make_surface(entry.width, entry.height);
+            cairo_t* cr = cairo_create(picture.get());
+            if (entry.kind != Kind::cursor || entry.placement) {
+                cairo_set_source_rgb(cr, 1, 1, 1);
+                cairo_paint(cr);
+            }
+            if (entry.placement) {
+                const Placement& at = *entry.placement;
+                const Base& base = base_picture(at.base);
+                if (!base.pixels) {
+                    cairo_destroy(cr);
+                    return;  // already reported
+                }
+                if (at.x + entry.width > base.width || at.y + entry.height > base.height) {
+                    cairo_destroy(cr);
+                    fail(entry.where() + ": " + entry.name + " (" + size_text(entry.width, entry.height) +
+                         " at " + std::to_string(at.x) + "," + std::to_string(at.y) +
+                         ") does not fit inside " + at.base + ".svg (" +
+                         size_text(base.width, base.height) + ")");
+                    return;
+                }
+                cairo_set_source_surface(cr, base.pixels.get(), -at.x, -at.y);
+                cairo_paint(cr);
+            }
+            try {
+                svg.render(cr, entry.width, entry.height);
+            } catch (...) {
+                cairo_destroy(cr);
+                throw;
+            }
+            cairo_destroy(cr);
+            save_picture(picture.get(), entry.kind, out_path);
+            ++baked_;
+        } catch (const std::exception& e) {
+            fail(svg_file + ": " + e.what());
+        }
+    }
+
+    const Base& base_picture(const std::string& name) {
+        auto found = bases_.find(name);
+        if (found != bases_.end()) return found->second;
+        Base& base = bases_[name];
+        const std::string file = name + ".svg";
+        try {
+            const Svg svg(source_of(src_, name));
+            if (!svg.has_size()) {
+                fail(file + " (a base picture) has no width and height in pixels on its root <svg>");
+                return base;
+            }
+            base.width = static_cast<int>(std::ceil(svg.width()));
+            base.height = static_cast<int>(std::ceil(svg.height()));
+            Surface pixels = make_surface(base.width, base.height);
+            cairo_t* cr = cairo_create(pixels.get());
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_paint(cr);
+            try {
+                svg.render(cr, svg.width(), svg.height());
+            } catch (...) {
+                cairo_destroy(cr);
+                throw;
+            }
+            cairo_destroy(cr);
+            base.pixels = std::move(pixels);
+        } catch (const std::exception& e) {
+            fail(file + " (a base picture): " + e.what());
+        }
+        return base;
+    }
+
+    fs::path src_;
+    fs::path out_;
+    fs::file_time_type baker_time_ = fs::file_time_type::min();
+    std::vector<std::string> errors_;
+    std::map<std::string, Base> bases_;
+    int baked_ = 0;
+    int up_to_date_ = 0;
+};
+
+int usage() {
+    std::cerr << "usage: bake SRC_DIR OUT_DIR\n"
+                 "       bake --sheet SRC_DIR OUT_DIR FONT.ttf SHEET.png\n";
+    return 2;
+}
+
+}  // namespace
+}  // namespace bake
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const bool sheet = !args.empty() && args[0] == "--sheet";
+    if (sheet ? args.size() != 5 : args.size() != 2) return bake::usage();
+
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    const int status = sheet ? bake::make_sheet(args[1], args[2], args[3], args[4])
+                             : bake::Baker(args[0], args[1]).run();
+    IMG_Quit();
+    return status;
+}

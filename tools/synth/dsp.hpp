@@ -1,0 +1,159 @@
+// The few building blocks the sound effects are made of: a seeded noise source, a
+// resonant filter, envelopes, and a 16-bit mono WAV writer.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace synth {
+
+constexpr int rate = 22050;
+constexpr double pi = 3.14159265358979323846;
+constexpr double two_pi = 2 * pi;
+
+// A sound under construction: samples in -1..1 (give or take) until finished.
+using Buffer = std::vector<double>;
+
+inline Buffer silence(double seconds) { return Buffer(static_cast<std::size_t>(seconds * rate), 0.0); }
+inline std::size_t at(double seconds) { return static_cast<std::size_t>(std::max(0.0, seconds) * rate); }
+
+// xorshift64*: the same noise on every machine and every build.
+class Noise {
+public:
+    explicit Noise(std::uint64_t seed) : state_(seed ? seed : 0x9E3779B97F4A7C15ull) {}
+    std::uint64_t next() {
+        state_ ^= state_ >> 12;
+        state_ ^= state_ << 25;
+        state_ ^= state_ >> 27;
+        return state_ * 0x2545F4914F6CDD1Dull;
+    }
+    double uniform() { return static_cast<double>(next() >> 11) / 9007199254740992.0; }  // [0, 1)
+    double white() { return 2 * uniform() - 1; }                                         // [-1, 1)
+    double between(double lo, double hi) { return lo + (hi - lo) * uniform(); }
+
+private:
+    std::uint64_t state_;
+};
+
+// A two-pole filter after the well-known audio-EQ cookbook. Its frequency may be moved
+// every sample for sweeps.
+class Filter {
+public:
+    enum class Type { lowpass, highpass, bandpass };
+
+    Filter(Type type, double frequency, double q) : type_(type) { tune(frequency, q); }
+
+    void tune(double frequency, double q) {
+        frequency = std::clamp(frequency, 10.0, 0.45 * rate);
+        const double w = two_pi * frequency / rate;
+        const double cw = std::cos(w);
+        const double alpha = std::sin(w) / (2 * q);
+        double b0 = 0, b1 = 0, b2 = 0;
+        switch (type_) {
+            case Type::lowpass: b0 = (1 - cw) / 2; b1 = 1 - cw; b2 = b0; break;
+            case Type::highpass: b0 = (1 + cw) / 2; b1 = -(1 + cw); b2 = b0; break;
+            case Type::bandpass: b0 = alpha; b1 = 0; b2 = -alpha; break;  // 0 dB peak
+        }
+        const double a0 = 1 + alpha;
+        b0_ = b0 / a0;
+        b1_ = b1 / a0;
+        b2_ = b2 / a0;
+        a1_ = -2 * cw / a0;
+        a2_ = (1 - alpha) / a0;
+    }
+
+    double operator()(double x) {
+        const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+        x2_ = x1_;
+        x1_ = x;
+        y2_ = y1_;
+        y1_ = y;
+        return y;
+    }
+
+private:
+    Type type_;
+    double b0_ = 0, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
+    double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+};
+
+// 0 before start, rising smoothly (half a cosine) to 1 over `length` seconds.
+inline double fade_in(double t, double length) {
+    if (t <= 0) return 0;
+    if (t >= length) return 1;
+    return 0.5 - 0.5 * std::cos(pi * t / length);
+}
+
+// A strike: a short smooth attack, then an exponential decay with time constant `decay`.
+inline double strike(double t, double attack, double decay) {
+    if (t < 0) return 0;
+    return fade_in(t, attack) * std::exp(-t / decay);
+}
+
+// Smoothly from 1 down to 0 between `start` and `end`.
+inline double fade_out(double t, double start, double end) { return 1 - fade_in(t - start, end - start); }
+
+// Turns a buffer into the final 16-bit samples: removes any DC offset, brings the loudest
+// sample to `peak` of full scale, and ramps the first and last milliseconds so the sound
+// neither starts nor stops with a click.
+inline std::vector<std::int16_t> finish(Buffer b, double peak = 0.89) {
+    if (b.empty()) return {};
+    double mean = 0;
+    for (double s : b) {
+        if (!std::isfinite(s)) throw std::runtime_error("a sound came out as not-a-number");
+        mean += s;
+    }
+    mean /= static_cast<double>(b.size());
+    for (double& s : b) s -= mean;
+
+    const std::size_t edge_in = at(0.002), edge_out = at(0.012);
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        if (i < edge_in) b[i] *= fade_in(static_cast<double>(i), static_cast<double>(edge_in));
+        const std::size_t left = b.size() - 1 - i;
+        if (left < edge_out) b[i] *= fade_in(static_cast<double>(left), static_cast<double>(edge_out));
+    }
+
+    double loudest = 0;
+    for (double s : b) loudest = std::max(loudest, std::abs(s));
+    const double gain = loudest > 0 ? peak / loudest : 0;
+    std::vector<std::int16_t> out(b.size());
+    for (std::size_t i = 0; i < b.size(); ++i)
+        out[i] = static_cast<std::int16_t>(std::lround(std::clamp(b[i] * gain, -1.0, 1.0) * 32767));
+    return out;
+}
+
+// Writes a canonical 44-byte-header PCM WAV: mono, 16 bits, `rate` samples a second.
+inline void write_wav(const std::string& path, const std::vector<std::int16_t>& samples) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) throw std::runtime_error("cannot write " + path);
+    const auto u32 = [&out](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    const auto u16 = [&out](std::uint16_t v) {
+        out.put(static_cast<char>(v & 0xff));
+        out.put(static_cast<char>(v >> 8));
+    };
+    const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
+    out.write("RIFF", 4);
+    u32(36 + data_bytes);
+    out.write("WAVE", 4);
+    out.write("fmt ", 4);
+    u32(16);        // size of the format chunk
+    u16(1);         // PCM
+    u16(1);         // mono
+    u32(rate);      // samples per second
+    u32(rate * 2);  // bytes per second
+    u16(2);         // bytes per sample frame
+    u16(16);        // bits per sample
+    out.write("data", 4);
+    u32(data_bytes);
+    for (std::int16_t s : samples) u16(static_cast<std::uint16_t>(s));
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace synth
