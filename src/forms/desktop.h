@@ -94,7 +94,7 @@ private:
     Host& host_;
     std::vector<Form*> forms_;  // front first
     std::vector<Timer*> timers_;
-    Point mouse_;
+    Point mouse_{-1, -1};  // outside until the pointer first moves
     Control* pressed_ = nullptr;
     Control* captured_ = nullptr;
     Control* dragged_ = nullptr;

@@ -118,6 +118,7 @@ ScriptRunner::ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, 
 
 int ScriptRunner::run(std::istream& in, std::ostream& err) {
     in_ = &in;
+    lineNo_ = 0;
     platform_.step = [this] { return step(); };
     try {
         while (step()) {
@@ -274,6 +275,7 @@ void ScriptRunner::execute(const std::string& line) {
         if (rest.empty()) throw ScriptError("type takes a text box and a text");
         Control& c = reachable(a[0]);
         if (c.kind() != Control::Kind::TextBox) throw ScriptError(a[0] + " is not a text box");
+        hooks_.prepareClick(c, *this);  // a player brings the box within reach first
         if (!c.shown()) throw ScriptError(a[0] + " is hidden");
         auto& box = static_cast<forms::TextBox&>(c);
         desktop_.setFocus(&box);

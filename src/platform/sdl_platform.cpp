@@ -20,8 +20,8 @@ struct HotPoint {
     int x, y;
 };
 constexpr HotPoint kHotPoints[] = {
-    {forms::Pointer::Hand, 10, 2}, {forms::Pointer::Eye, 16, 16}, {forms::Pointer::Legs, 16, 28},
-    {forms::Pointer::Talk, 6, 28}, {forms::Pointer::Buy, 16, 16},
+    {forms::Pointer::Hand, 10, 1}, {forms::Pointer::Eye, 16, 16}, {forms::Pointer::Legs, 16, 16},
+    {forms::Pointer::Talk, 16, 13}, {forms::Pointer::Buy, 16, 16},
 };
 
 forms::Point twips(int x, int y) { return {forms::toTwips(x), forms::toTwips(y)}; }
