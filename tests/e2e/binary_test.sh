@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The real executable, end to end: scripts from a file and from standard
+# input, the exit statuses, screenshots, and a clear stop on a missing picture.
+set -uo pipefail
+game=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+passes=0
+check() {  # check DESCRIPTION COMMAND...
+    if "${@:2}"; then echo "ok: $1"; passes=$((passes + 1)); else echo "FAILED: $1"; failures=$((failures + 1)); fi
+}
+
+# A script file, played from another working directory, ending by the exit button.
+cat >"$work/walk.script" <<'SCRIPT'
+# leave the flat and come back
+click odejdiBYT
+click jdibyt
+wait 100
+dump
+screenshot shot.png
+click konec
+dump
+SCRIPT
+(cd "$work" && "$game" --script walk.script --seed 5 >out.txt 2>err.txt)
+status=$?
+check "a finished script exits with 0" test $status -eq 0
+check "the dump shows the way home" grep -q '"narration":"Přišel jsi domů... je tu smrad"' "$work/out.txt"
+check "the money display shows 400" grep -q '"prachy":"400"' "$work/out.txt"
+check "the exit button ends the game" test "$(tail -n 1 "$work/out.txt")" = '{"ended":true}'
+check "nothing after the end is run" test "$(grep -c narration "$work/out.txt")" -eq 1
+check "the screenshot is an 800x600 PNG" \
+    test "$(od -An -tx1 -j16 -N8 "$work/shot.png" | tr -d ' \n')" = "0000032000000258"
+
+# Standard input, and a failing command.
+printf 'dump\nclick nowhere\ndump\n' | "$game" --script - >"$work/out2.txt" 2>"$work/err2.txt"
+status=$?
+check "a command that cannot be carried out exits with 1" test $status -eq 1
+check "the error names the line" grep -qx 'error: line 2: no control named nowhere' "$work/err2.txt"
+check "commands before the error ran" test "$(wc -l <"$work/out2.txt")" -eq 1
+
+# Wrong arguments.
+"$game" --bogus >/dev/null 2>&1
+check "unknown arguments exit with 2" test $? -eq 2
+
+# A missing picture stops the start and names the file.
+mkdir -p "$work/copy/data"
+cp "$game" "$work/copy/"
+src=$(dirname "$game")/data
+cp -r "$src/fonts" "$src/sounds" "$src/pictures" "$work/copy/data/"
+rm "$work/copy/data/pictures/bytclear.jpg"
+echo dump | "$work/copy/$(basename "$game")" --script - >/dev/null 2>"$work/err3.txt"
+status=$?
+check "a missing picture exits with 1" test $status -eq 1
+check "and names the file" grep -q 'bytclear.jpg' "$work/err3.txt"
+
+echo "$passes passed, $failures failed"
+test $failures -eq 0
