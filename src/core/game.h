@@ -19,6 +19,7 @@
 #include "home/endings.h"
 #include "home/flat.h"
 #include "home/forest.h"
+#include "home/telephone.h"
 #include "navigation/map.h"
 #include "platform/platform.h"
 #include "town/building_site.h"
@@ -43,6 +44,7 @@ public:
     Strip strip{*this};
     Items items;
     home::Flat flat{*this};
+    home::Telephone telephone{*this};
     home::Forest forest{*this};
     home::Endings endings{*this};
     town::Tobacconist tobacconist{*this};

@@ -16,6 +16,7 @@ void require(const std::filesystem::path& file) {
 void checkAssets(const std::filesystem::path& data, const forms::Form& form) {
     for (bool bold : {false, true})
         for (bool italic : {false, true}) require(fontPath(data, bold, italic));
+    require(scriptFontPath(data));
     for (auto p : {forms::Pointer::Hand, forms::Pointer::Eye, forms::Pointer::Legs, forms::Pointer::Talk,
                    forms::Pointer::Buy})
         require(pointerPath(data, forms::pointerName(p)));

@@ -29,6 +29,8 @@ fs::path fontPath(const fs::path& data, bool bold, bool italic) {
     return data / "fonts" / files[(bold ? 1 : 0) + (italic ? 2 : 0)];
 }
 
+fs::path scriptFontPath(const fs::path& data) { return data / "fonts" / "Z003-MediumItalic.otf"; }
+
 fs::path pointerPath(const fs::path& data, const char* pointer) {
     return data / "pictures" / (std::string(pointer) + ".png");
 }

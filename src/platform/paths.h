@@ -18,6 +18,8 @@ struct MissingAsset : std::runtime_error {
 // Resolves a picture name to its baked file (JPEG, BMP or PNG).
 std::filesystem::path picturePath(const std::filesystem::path& data, const std::string& name);
 std::filesystem::path fontPath(const std::filesystem::path& data, bool bold, bool italic);
+// The italic script face that stands in for the classic calligraphic one.
+std::filesystem::path scriptFontPath(const std::filesystem::path& data);
 std::filesystem::path pointerPath(const std::filesystem::path& data, const char* pointer);
 // A sound is looked up in the working directory first, then in the data folder.
 std::filesystem::path soundPath(const std::filesystem::path& data, std::string_view name);

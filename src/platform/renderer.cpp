@@ -97,12 +97,15 @@ void Renderer::loadPictures(const forms::Form& form) {
 TTF_Font* Renderer::font(const forms::Font& f) {
     // Point sizes at 96 dots per inch.
     int px = static_cast<int>(std::lround(f.size * 96.0 / 72.0));
-    int style = (f.bold ? 1 : 0) | (f.italic ? 2 : 0);
+    bool script = std::string_view(f.name) == "Monotype Corsiva";
+    int style = (f.bold ? 1 : 0) | (f.italic ? 2 : 0) | (script ? 4 : 0);
     auto key = std::make_pair(px, style);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    auto path = fontPath(data_, f.bold, f.italic);
+    auto path = script ? scriptFontPath(data_) : fontPath(data_, f.bold, f.italic);
     TTF_Font* font = TTF_OpenFont(path.c_str(), px);
     if (!font) throw MissingAsset(path);
+    // The script face has one weight; bold is drawn by the font engine.
+    if (script && f.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     fonts_[key] = font;
     return font;
 }

@@ -84,3 +84,15 @@ TEST(Flat, PapersPrintWhatIsWrittenOnThem) {
     EXPECT_EQ(s.after("show pinpapír\nclick pinpapír")["narration"],
               "S tímto papírkem není třeba manipulovat. Stačí ho mít v inventáři.");
 }
+
+TEST(Flat, DiallingBoxClosesOnOkAndKeepsTheText) {
+    Session s;
+    json d = s.after("show kabel\ndrop kabel tydlifun\nclick použijtelefon\nget číslotelefon");
+    EXPECT_TRUE(Session::has(d["visible"], "číslotelefon"));
+    d = s.after("type číslotelefon 12 34\nclick Command1");
+    EXPECT_FALSE(Session::has(d["visible"], "telefonování"));
+    EXPECT_EQ(d["narration"], "Nikam jsi se nedovolal.");
+    d = s.after("click klíče\nclick použijtelefon");
+    EXPECT_TRUE(Session::has(d["items"], "keys")) << "the keys are reachable again";
+    EXPECT_EQ(s.run("get číslotelefon")[0]["text"], "12 34");
+}
