@@ -118,14 +118,9 @@ void TextBox::key(Key k, bool shift) {
             invalidate();
             break;
         case Key::Backspace:
-            if (!hasSelection()) anchor_ = prevCodePoint(text_, caret_);
-            if (hasSelection()) {
-                eraseSelection();
-                changed();
-            }
-            break;
         case Key::Delete:
-            if (!hasSelection()) anchor_ = nextCodePoint(text_, caret_);
+            // With nothing selected, the code point before or after the caret goes.
+            if (!hasSelection()) anchor_ = k == Key::Backspace ? prevCodePoint(text_, caret_) : nextCodePoint(text_, caret_);
             if (hasSelection()) {
                 eraseSelection();
                 changed();

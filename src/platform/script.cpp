@@ -4,11 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <chrono>
-#include <ctime>
 #include <sstream>
 
 #include "platform/renderer.h"
+#include "platform/time_of_day.h"
 
 namespace platform {
 
@@ -64,15 +63,7 @@ HeadlessPlatform::~HeadlessPlatform() {
     TTF_Quit();
 }
 
-double HeadlessPlatform::secondsSinceMidnight() {
-    auto now = std::chrono::system_clock::now();
-    std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    double frac = std::chrono::duration<double>(now.time_since_epoch()).count();
-    frac -= static_cast<double>(static_cast<long long>(frac));
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + frac;
-}
+double HeadlessPlatform::secondsSinceMidnight() { return platform::secondsSinceMidnight(); }
 
 void HeadlessPlatform::runModal(const std::function<bool()>& done) {
     while (!done())

@@ -3,11 +3,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <chrono>
 #include <cmath>
-#include <ctime>
 
 #include "platform/paths.h"
+#include "platform/time_of_day.h"
 
 namespace platform {
 
@@ -62,15 +61,7 @@ SdlPlatform::~SdlPlatform() {
     SDL_Quit();
 }
 
-double SdlPlatform::secondsSinceMidnight() {
-    auto now = std::chrono::system_clock::now();
-    std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    double frac = std::chrono::duration<double>(now.time_since_epoch()).count();
-    frac -= std::floor(frac);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + frac;
-}
+double SdlPlatform::secondsSinceMidnight() { return platform::secondsSinceMidnight(); }
 
 void SdlPlatform::loadPointers() {
     for (const HotPoint& h : kHotPoints) {
