@@ -35,11 +35,14 @@ void Game::wireHover() {
         if (e.pos.y < 120) strip.inventory.show();
         if (e.pos.y > 1190) strip.inventory.hide();
     };
-    for (forms::PictureBox* scene :
-         {&flat.bytclear, &corridor.fabrikaclear, &ownOffice.tvojepracovnaclear, &edasOffice.Edovapracovnaclear,
-          &pub.hospodaclear, &pub.hospodainclear, &tobacconist.trafikaclear, &park.parkclear, &park.park2clear,
-          &site.nemocniceCLEAR, &forest.lesclear, &toilets.wcclear, &toilets.wc2clear, &passage.loď})
-        scene->onMouseMove = hover;
+    for (forms::PictureBox* scene : walkableScenes()) scene->onMouseMove = hover;
+}
+
+std::array<forms::PictureBox*, 14> Game::walkableScenes() {
+    return {&flat.bytclear,       &corridor.fabrikaclear, &ownOffice.tvojepracovnaclear, &edasOffice.Edovapracovnaclear,
+            &pub.hospodaclear,    &pub.hospodainclear,    &tobacconist.trafikaclear,     &park.parkclear,
+            &park.park2clear,     &site.nemocniceCLEAR,   &forest.lesclear,              &toilets.wcclear,
+            &toilets.wc2clear,    &passage.loď};
 }
 
 double Game::rnd() { return static_cast<double>(rng_() >> 8) / 16777216.0; }

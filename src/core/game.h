@@ -1,6 +1,7 @@
 #pragma once
 // One whole game: the game window `hra2` with every control of every place,
 // the game state and the platform it plays on. Each test starts a new Game.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -63,6 +64,9 @@ public:
     forms::Label text{"text", {360, 7680, 11055, 975},
                       {.caption = "text", .font = {.size = 9.75, .bold = true}, .fore = forms::colors::white,
                        .back = forms::colors::black}};
+
+    // The places the player walks in; the strip slides in over each of them.
+    std::array<forms::PictureBox*, 14> walkableScenes();
 
     void narrate(std::string caption) { text.setCaption(std::move(caption)); }
     void play(std::string_view wave) { platform.playSound(wave); }

@@ -38,11 +38,8 @@ bool ScriptHooks::inside(const Control& c, const Control& container) const {
 }
 
 forms::PictureBox* ScriptHooks::currentScene() const {
-    // The scenes with the strip's hover rule, front-most first.
-    for (Control* c : g.hra2.stacking())
-        if (c->visible() && c->kind() == Control::Kind::PictureBox && c->onMouseMove && c != &g.map.mapa &&
-            c != &g.endings.chycen && c != &g.endings.mrtev)
-            return static_cast<forms::PictureBox*>(c);
+    for (forms::PictureBox* scene : g.walkableScenes())
+        if (scene->visible()) return scene;
     return nullptr;
 }
 

@@ -86,14 +86,6 @@ void Container::add(Control& child) {
     invalidate();
 }
 
-std::vector<Control*> Container::stacking() const {
-    // Windowed controls first (they cover the windowless ones), each group in
-    // the order added: the first added lies on top.
-    std::vector<Control*> order(children_);
-    std::stable_partition(order.begin(), order.end(), [](Control* c) { return c->windowed(); });
-    return order;
-}
-
 PictureBox::PictureBox(std::string name, Rect rect, PictureProps props)
     : Container(std::move(name), rect),
       picture_(std::move(props.picture)),

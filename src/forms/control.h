@@ -77,9 +77,6 @@ public:
     using Control::Control;
     void add(Control& child);
     const std::vector<Control*>& children() const { return children_; }
-    // Children from the top of the stacking order to the bottom.
-    std::vector<Control*> stacking() const;
-
     // Visits the children from the top of the stacking order down until `f`
     // returns true; no allocation, since this runs on every pointer movement.
     template <class F>

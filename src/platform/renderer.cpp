@@ -112,14 +112,10 @@ TTF_Font* Renderer::font(const forms::Font& f) {
 
 const Renderer::Text& Renderer::text(const void* owner, const std::string& s, const forms::Font& f, forms::Color c,
                                      int wrap, forms::Align align) {
-    std::string key = s;
-    key += '\x1f' + std::to_string(f.size) + (f.bold ? "b" : "") + (f.italic ? "i" : "") + '\x1f' +
-           std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + '\x1f' + std::to_string(wrap) +
-           '\x1f' + std::to_string(static_cast<int>(align));
     Text& t = texts_[owner];
-    if (t.key == key && (t.texture || s.empty())) return t;
+    if (t.wrap == wrap && t.text == s && t.font == f && t.color == c && t.align == align) return t;
     if (t.texture) SDL_DestroyTexture(t.texture);
-    t = Text{key, nullptr, 0, 0};
+    t = Text{s, f, c, wrap, align};
     if (s.empty()) return t;
 
     TTF_Font* tf = font(f);
@@ -199,7 +195,7 @@ void Renderer::draw(const forms::Desktop& desktop, const forms::Form& form, Opti
     SDL_Rect whole{0, 0, forms::toPixels(form.rect().width), forms::toPixels(form.rect().height)};
     drawChildren(form, {0, 0, whole.w, whole.h}, whole);
     SDL_RenderSetClipRect(sdl_, nullptr);
-    if (options.outlines) drawOutlines(desktop, form);
+    if (options.outlines) drawOutlines(form);
     drawGhost(desktop);
     drawTooltip(desktop);
     if (desktop.messageBoxText()) drawMessageBox(*desktop.messageBoxText(), options.okPressed);
@@ -370,7 +366,7 @@ void Renderer::drawMessageBox(const std::string& s, bool okPressed) {
     frame(inner, kInk);
 }
 
-void Renderer::drawOutlines(const forms::Desktop& d, const forms::Form& form) {
+void Renderer::drawOutlines(const forms::Form& form) {
     for (const Control* c : form.declared()) {
         bool hotspot = c->kind() == Control::Kind::Hotspot ||
                        (c->kind() == Control::Kind::PictureBox && c->pointer != forms::Pointer::Default);
@@ -393,7 +389,6 @@ void Renderer::drawOutlines(const forms::Desktop& d, const forms::Form& form) {
         SDL_RenderFillRect(sdl_, &tag);
         blitText(t, tag.x + 2, tag.y, {0, 0, 800, 600});
     }
-    (void)d;
 }
 
 }  // namespace platform

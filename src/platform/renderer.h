@@ -35,8 +35,13 @@ public:
     SDL_Rect messageBoxOkRect(const std::string& text);
 
 private:
+    // A drawn text, kept until what it shows changes.
     struct Text {
-        std::string key;
+        std::string text;
+        forms::Font font;
+        forms::Color color;
+        int wrap = -1;
+        forms::Align align = forms::Align::Left;
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
     };
@@ -53,7 +58,7 @@ private:
     void drawTooltip(const forms::Desktop& d);
     void drawGhost(const forms::Desktop& d);
     void drawMessageBox(const std::string& text, bool okPressed);
-    void drawOutlines(const forms::Desktop& d, const forms::Form& form);
+    void drawOutlines(const forms::Form& form);
     void blitText(const Text& t, int x, int y, SDL_Rect clip);
     void setColor(forms::Color c, Uint8 a = 255);
     void fill(SDL_Rect r, forms::Color c);

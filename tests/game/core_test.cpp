@@ -114,10 +114,8 @@ TEST(Core, SpecialCardCoversTheCreditCard) {
     Session s;
     s.run("show creditcard\nshow kartaspecial\nmove 700 2");
     const auto& card = s.game.items.creditcard;
-    forms::Point centre = card.rectOnForm().left + card.rect().width / 2 > 0
-                              ? forms::Point{card.rectOnForm().left + card.rect().width / 2,
-                                             card.rectOnForm().top + card.rect().height / 2}
-                              : forms::Point{};
+    forms::Rect r = card.rectOnForm();
+    forms::Point centre{r.left + r.width / 2, r.top + r.height / 2};
     EXPECT_EQ(forms::Desktop::hitTest(s.game.hra2, centre), &s.game.items.kartaspecial);
     EXPECT_NE(s.failure("click creditcard").find("creditcard is covered"), std::string::npos);
     s.run("hide kartaspecial");

@@ -28,8 +28,6 @@ TEST(Endings, OfficialEndingRunsToTheEnd) {
 TEST(Endings, CaptionsAreNotClickable) {
     Session s;
     s.run("click odejdiBYT\nset money 360900\nclick jdibyt");
-    const auto& label = s.game.endings.Label3;
-    forms::Rect r = label.rectOnForm();
     json d = s.after("click outro1\nmove 400 300");
     EXPECT_TRUE(Session::has(d["visible"], "outro2")) << "the picture beside the caption advances";
     // A click right on the caption of the second picture does nothing.
@@ -38,7 +36,6 @@ TEST(Endings, CaptionsAreNotClickable) {
     std::string at = std::to_string((r4.left + r4.width / 2) / 15) + " " + std::to_string((r4.top + r4.height / 2) / 15);
     d = s.after("press " + at + "\nrelease " + at);
     EXPECT_TRUE(Session::has(d["visible"], "outro2"));
-    (void)r;
 }
 
 TEST(Endings, SecretEndingGoesToTheCredits) {
