@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <thread>
 
 #include "platform/paths.h"
 
@@ -80,18 +82,34 @@ Renderer::~Renderer() {
 }
 
 void Renderer::loadPictures(const forms::Form& form) {
+    std::vector<std::string> names;
     for (const Control* c : form.declared()) {
         if (c->kind() != Control::Kind::PictureBox) continue;
         const std::string& name = static_cast<const forms::PictureBox*>(c)->picture();
-        if (name.empty() || pictures_.count(name)) continue;
-        auto path = picturePath(data_, name);
-        SDL_Surface* s = IMG_Load(path.c_str());
-        if (!s) throw MissingAsset(path);
-        SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, s);
-        SDL_FreeSurface(s);
-        if (!t) throw MissingAsset(path);
-        pictures_[name] = t;
+        if (!name.empty() && !pictures_.count(name) &&
+            std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
     }
+    // Decoding is most of the start-up: every core decodes its share of the
+    // files, then the textures are made here, on the thread that draws.
+    std::vector<SDL_Surface*> surfaces(names.size(), nullptr);
+    unsigned workers = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), 4));
+    std::vector<std::thread> threads;
+    for (unsigned w = 0; w < workers; ++w)
+        threads.emplace_back([&, w] {
+            for (std::size_t i = w; i < names.size(); i += workers)
+                surfaces[i] = IMG_Load(picturePath(data_, names[i]).c_str());
+        });
+    for (auto& t : threads) t.join();
+
+    std::optional<std::filesystem::path> missing;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SDL_Texture* t = surfaces[i] ? SDL_CreateTextureFromSurface(sdl_, surfaces[i]) : nullptr;
+        if (surfaces[i]) SDL_FreeSurface(surfaces[i]);
+        if (t) pictures_[names[i]] = t;
+        else if (!missing) missing = picturePath(data_, names[i]);
+    }
+    if (missing) throw MissingAsset(*missing);
 }
 
 TTF_Font* Renderer::font(const forms::Font& f) {

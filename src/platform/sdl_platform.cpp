@@ -3,7 +3,12 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <ctime>
+#include <fstream>
+#include <string>
 
 #include "platform/paths.h"
 #include "platform/time_of_day.h"
@@ -24,6 +29,18 @@ constexpr HotPoint kHotPoints[] = {
 };
 
 forms::Point twips(int x, int y) { return {forms::toTwips(x), forms::toTwips(y)}; }
+
+// Milliseconds since this process was started, from the kernel's clock.
+double processAgeMs() {
+    std::ifstream stat("/proc/self/stat");
+    std::string field;
+    for (int i = 0; i < 22 && stat >> field; ++i) {
+    }
+    timespec up{};
+    clock_gettime(CLOCK_BOOTTIME, &up);
+    double startedMs = std::stod(field) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return up.tv_sec * 1000.0 + up.tv_nsec / 1e6 - startedMs;
+}
 }  // namespace
 
 SdlPlatform::SdlPlatform(std::filesystem::path data) : data_(std::move(data)) {
@@ -87,7 +104,10 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     // Everything is drawn on an 800 × 600 logical canvas.
     SDL_RenderSetLogicalSize(sdl_, w, h);
     renderer_ = std::make_unique<Renderer>(sdl_, data_);
+    std::uint64_t loading = now();
     renderer_->loadPictures(form);
+    if (SDL_getenv("TROVANKA_TIMING"))
+        SDL_Log("pictures loaded in %llu ms", static_cast<unsigned long long>(now() - loading));
     loadPointers();
     SDL_SetWindowIcon(window_, icon_);
     SDL_StartTextInput();
@@ -96,6 +116,8 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     redraw();
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
+    // Start-up time from process start to the first frame on screen.
+    if (SDL_getenv("TROVANKA_TIMING")) SDL_Log("first frame shown %.0f ms after start", processAgeMs());
     try {
         loop([] { return false; });
     } catch (const forms::ProgramEnded&) {
