@@ -126,7 +126,6 @@ void Desktop::mouseDown(MouseButton b, Point p) {
         setFocus(box);
         box->setCaret(box->text().size());
     }
-    pressed_ = target;
     captured_ = target;
     if (target->onMouseDown) target->onMouseDown({b, relative(*target, p)});
 }
@@ -146,7 +145,6 @@ void Desktop::mouseUp(MouseButton b, Point p) {
     Control* c = captured_;
     if (!c) return;
     captured_ = nullptr;
-    pressed_ = nullptr;
     if (c->onMouseUp) c->onMouseUp({b, relative(*c, p)});
     // A press and a release on the same control make a click.
     if (b == MouseButton::Left && c->shown() && c->rectOnForm().contains(p) && c->onClick) c->onClick();
@@ -208,7 +206,7 @@ void Desktop::runDue() {
 
 void Desktop::messageBox(std::string text) {
     message_ = std::move(text);
-    captured_ = pressed_ = nullptr;
+    captured_ = nullptr;
     invalidate();
     host_.runModal([this] { return !message_.has_value(); });
 }

@@ -24,7 +24,6 @@ public:
     // Runs a nested event loop until `done` returns true (modal dialogs).
     virtual void runModal(const std::function<bool()>& done) = 0;
     virtual void invalidate() = 0;  // something visible changed
-    virtual std::string clipboardText() { return {}; }
 };
 
 // Thrown to end the program at once; the platform's loop catches it.
@@ -95,7 +94,6 @@ private:
     std::vector<Form*> forms_;  // front first
     std::vector<Timer*> timers_;
     Point mouse_{-1, -1};  // outside until the pointer first moves
-    Control* pressed_ = nullptr;
     Control* captured_ = nullptr;
     Control* dragged_ = nullptr;
     Point dragGrab_;

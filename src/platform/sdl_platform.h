@@ -25,11 +25,11 @@ public:
     std::uint64_t now() override { return SDL_GetTicks64(); }
     void runModal(const std::function<bool()>& done) override;
     void invalidate() override { dirty_ = true; }
-    std::string clipboardText() override;
     void playSound(std::string_view name) override;
     double secondsSinceMidnight() override;
 
 private:
+    static std::string clipboardText();
     void loop(const std::function<bool()>& done);
     void handle(const SDL_Event& e);
     void handleMessageBox(const SDL_Event& e);
