@@ -12,8 +12,9 @@ public:
     // Plays a wave file by bare name without waiting; a new sound cuts off
     // the one playing; a missing file plays the built-in default sound.
     virtual void playSound(std::string_view name) = 0;
-    // Seconds since local midnight, with their fraction.
-    virtual double secondsSinceMidnight() = 0;
+    // Seconds since local midnight, with their fraction: the machine's
+    // clock on every platform.
+    double secondsSinceMidnight() const;
 };
 
 }  // namespace platform

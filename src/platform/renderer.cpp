@@ -90,6 +90,7 @@ void Renderer::loadPictures(const forms::Form& form) {
             std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(name);
     }
+    if (names.empty()) return;
     // Decoding is most of the start-up: every core decodes its share of the
     // files, then the textures are made here, on the thread that draws.
     std::vector<SDL_Surface*> surfaces(names.size(), nullptr);
@@ -173,6 +174,14 @@ const Renderer::Text& Renderer::text(const void* owner, const std::string& s, co
     t.h = h;
     SDL_FreeSurface(all);
     return t;
+}
+
+SDL_Rect Renderer::canvasRect() const {
+    // The window draws on a logical canvas; a screenshot on its own surface.
+    SDL_Rect r{0, 0, 0, 0};
+    SDL_RenderGetLogicalSize(sdl_, &r.w, &r.h);
+    if (r.w == 0 || r.h == 0) SDL_GetRendererOutputSize(sdl_, &r.w, &r.h);
+    return r;
 }
 
 void Renderer::setColor(forms::Color c, Uint8 a) { SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, a); }
@@ -340,8 +349,9 @@ void Renderer::drawTooltip(const forms::Desktop& d) {
     const Text& t = text(&owner, tip->text, kTipFont, kInk, 0);
     SDL_Rect box{forms::toPixels(tip->at.x), forms::toPixels(tip->at.y), t.w + 8, t.h + 4};
     // Keep the whole tip inside the window.
-    box.x = std::clamp(box.x, 0, 800 - box.w);
-    if (box.y + box.h > 600) box.y = forms::toPixels(d.mousePosition().y) - box.h - 4;
+    SDL_Rect canvas = canvasRect();
+    box.x = std::clamp(box.x, 0, canvas.w - box.w);
+    if (box.y + box.h > canvas.h) box.y = forms::toPixels(d.mousePosition().y) - box.h - 4;
     fill(box, kTipBack);
     frame(box, kInk);
     blitText(t, box.x + 4, box.y + 2, box);
@@ -351,7 +361,8 @@ SDL_Rect Renderer::messageBoxRect(const std::string& s) {
     static const int owner = 0;
     const Text& t = text(&owner, s, kBoxFont, kInk, kBoxWidth - 40);
     int h = 24 + 20 + t.h + 20 + 23 + 14;
-    return {(800 - kBoxWidth) / 2, std::max(0, (600 - h) / 2), kBoxWidth, h};
+    SDL_Rect canvas = canvasRect();
+    return {(canvas.w - kBoxWidth) / 2, std::max(0, (canvas.h - h) / 2), kBoxWidth, h};
 }
 
 SDL_Rect Renderer::messageBoxOkRect(const std::string& s) {
@@ -405,7 +416,7 @@ void Renderer::drawOutlines(const forms::Form& form) {
         SDL_Rect tag{px.x + 2, px.y + 2, t.w + 4, t.h};
         setColor(forms::colors::black, 170);
         SDL_RenderFillRect(sdl_, &tag);
-        blitText(t, tag.x + 2, tag.y, {0, 0, 800, 600});
+        blitText(t, tag.x + 2, tag.y, canvasRect());
     }
 }
 

@@ -60,6 +60,7 @@ private:
     void drawMessageBox(const std::string& text, bool okPressed);
     void drawOutlines(const forms::Form& form);
     void blitText(const Text& t, int x, int y, SDL_Rect clip);
+    SDL_Rect canvasRect() const;
     void setColor(forms::Color c, Uint8 a = 255);
     void fill(SDL_Rect r, forms::Color c);
     void frame(SDL_Rect r, forms::Color c);

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "platform/renderer.h"
-#include "platform/time_of_day.h"
 
 namespace platform {
 
@@ -62,8 +61,6 @@ HeadlessPlatform::~HeadlessPlatform() {
     canvas_.reset();
     TTF_Quit();
 }
-
-double HeadlessPlatform::secondsSinceMidnight() { return platform::secondsSinceMidnight(); }
 
 void HeadlessPlatform::runModal(const std::function<bool()>& done) {
     while (!done())

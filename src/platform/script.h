@@ -54,7 +54,6 @@ public:
     void runModal(const std::function<bool()>& done) override;
     void invalidate() override {}
     void playSound(std::string_view name) override { sounds_.emplace_back(name); }
-    double secondsSinceMidnight() override;
 
     void advance(std::uint64_t ms, forms::Desktop& desktop);
     std::vector<std::string> takeSounds() { return std::exchange(sounds_, {}); }

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "platform/paths.h"
-#include "platform/time_of_day.h"
 
 namespace platform {
 
@@ -77,8 +76,6 @@ SdlPlatform::~SdlPlatform() {
     TTF_Quit();
     SDL_Quit();
 }
-
-double SdlPlatform::secondsSinceMidnight() { return platform::secondsSinceMidnight(); }
 
 void SdlPlatform::loadPointers() {
     for (const HotPoint& h : kHotPoints) {

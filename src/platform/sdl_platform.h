@@ -26,7 +26,6 @@ public:
     void runModal(const std::function<bool()>& done) override;
     void invalidate() override { dirty_ = true; }
     void playSound(std::string_view name) override;
-    double secondsSinceMidnight() override;
 
 private:
     static std::string clipboardText();

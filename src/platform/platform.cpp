@@ -1,4 +1,4 @@
-#include "platform/time_of_day.h"
+#include "platform/platform.h"
 
 #include <chrono>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 namespace platform {
 
-double secondsSinceMidnight() {
+double Platform::secondsSinceMidnight() const {
     auto now = std::chrono::system_clock::now();
     std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
