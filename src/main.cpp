@@ -60,6 +60,11 @@ int runScript(const Options& o, const std::filesystem::path& data) {
     platform::ScriptRunner runner(host, desktop, hooks, std::cout);
     game.hra2.show();
     if (*o.script == "-") return runner.run(std::cin, std::cerr);
+    std::error_code ec;
+    if (std::filesystem::is_directory(*o.script, ec)) {
+        std::cerr << "trovanka2: " << *o.script << " is a folder, not a script\n";
+        return 1;
+    }
     std::ifstream in(*o.script);
     if (!in) {
         std::cerr << "trovanka2: cannot read script " << *o.script << "\n";

@@ -1,5 +1,8 @@
 #include "core/script_hooks.h"
 
+#include <limits>
+#include <string>
+
 namespace core {
 
 using forms::Control;
@@ -25,7 +28,10 @@ bool ScriptHooks::setVar(const std::string& name, long long value) {
     bool found = false;
     forEachVariable(g.state, [&](const char* n, auto& var) {
         if (name != n) return;
-        var = static_cast<std::remove_reference_t<decltype(var)>>(value);
+        using T = std::remove_reference_t<decltype(var)>;
+        if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
+            throw platform::ScriptError(std::to_string(value) + " does not fit in " + name);
+        var = static_cast<T>(value);
         found = true;
     });
     return found;

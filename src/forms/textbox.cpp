@@ -7,13 +7,22 @@ namespace forms {
 namespace {
 bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// Length of a valid UTF-8 sequence starting at s[i], or 0 if it is not valid.
+// Length of a valid UTF-8 sequence starting at s[i], or 0 if it is not valid:
+// broken or missing continuation bytes, overlong forms, UTF-16 surrogates and
+// code points above U+10FFFF are all refused.
 std::size_t validSequence(std::string_view s, std::size_t i) {
     auto c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (c < 0x80) return 1;
+    std::size_t n = (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
     if (n == 0 || i + n > s.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k)
-        if (!isContinuation(static_cast<unsigned char>(s[i + k]))) return 0;
+    char32_t cp = c & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) {
+        auto b = static_cast<unsigned char>(s[i + k]);
+        if (!isContinuation(b)) return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
     return n;
 }
 }  // namespace

@@ -100,6 +100,8 @@ void Renderer::loadPictures(const forms::Form& form) {
         threads.emplace_back([&, w] {
             for (std::size_t i = w; i < names.size(); i += workers)
                 surfaces[i] = IMG_Load(picturePath(data_, names[i]).c_str());
+            // SDL keeps an error buffer per thread; these threads are not SDL's own.
+            SDL_TLSCleanup();
         });
     for (auto& t : threads) t.join();
 
@@ -312,14 +314,33 @@ void Renderer::drawTextBox(const forms::TextBox& box, SDL_Rect r, bool focused) 
     int caretX = widthOf(s.substr(0, box.caret()));
     // Scroll the text so that the caret stays inside the box.
     int shift = std::max(0, caretX - (inner.w - 4));
-    const Text& t = text(&box, s, box.font(), forms::colors::black, 0);
     int x = inner.x + 1 - shift, y = inner.y + (inner.h - TTF_FontHeight(f)) / 2;
+    // Only the stretch inside the box is rendered: a long line can be far
+    // wider than a texture may be.
+    auto boundary = [&s](std::size_t i) {
+        while (i > 0 && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+        return i;
+    };
+    // The first code point boundary whose prefix is at least `px` wide.
+    auto firstAtLeast = [&](int px) {
+        std::size_t lo = 0, hi = s.size();
+        while (lo < hi) {
+            std::size_t mid = lo + (hi - lo) / 2;
+            if (widthOf(s.substr(0, boundary(mid))) >= px) hi = mid;
+            else lo = mid + 1;
+        }
+        return boundary(lo);
+    };
+    std::size_t from = forms::prevCodePoint(s, firstAtLeast(shift + 1));
+    std::size_t to = firstAtLeast(shift + inner.w);
+    int fromX = widthOf(s.substr(0, from));
+    const Text& t = text(&box, s.substr(from, to - from), box.font(), forms::colors::black, 0);
     if (focused && box.hasSelection()) {
         int a = widthOf(s.substr(0, box.selectionStart())), b = widthOf(s.substr(0, box.selectionEnd()));
         SDL_Rect sel{x + a, y, b - a, TTF_FontHeight(f)}, vis;
         if (intersect(sel, inner, vis)) fill(vis, {51, 153, 255});
     }
-    blitText(t, x, y, inner);
+    blitText(t, x + fromX, y, inner);
     if (focused) {
         setColor(forms::colors::black);
         SDL_RenderDrawLine(sdl_, x + caretX, y, x + caretX, y + TTF_FontHeight(f) - 1);

@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include "platform/renderer.h"
@@ -42,6 +45,60 @@ long long number(const std::string& s) {
     if (used != s.size()) throw ScriptError("not a number: " + s);
     return v;
 }
+
+// A number that must lie in [lo, hi]; the error says which range.
+long long number(const std::string& s, long long lo, long long hi, const char* what) {
+    long long v = number(s);
+    if (v < lo || v > hi)
+        throw ScriptError(std::string(what) + " must lie between " + std::to_string(lo) + " and " + std::to_string(hi));
+    return v;
+}
+
+// Far beyond any window, yet small enough that twips never overflow.
+constexpr long long kMaxPixel = 1'000'000;
+// A day of game time: longer waits are typing mistakes.
+constexpr long long kMaxWaitMs = 24LL * 60 * 60 * 1000;
+
+// A long wait steps through at most this many timer deadlines; after that the
+// clock jumps, and every late timer fires once, as on a machine that slept.
+constexpr int kMaxWaitSteps = 1000;
+
+// Writes the whole buffer or says why not: a full disk is a failure, not a
+// silently truncated picture.
+void writeFile(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f) throw ScriptError("cannot write " + file.string() + ": " + std::strerror(errno));
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fflush(f) == 0 && ok;
+    int err = errno;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) throw ScriptError("cannot write " + file.string() + ": " + std::strerror(err ? err : errno));
+}
+
+// An SDL stream that appends to a byte vector, so a PNG is encoded in memory.
+SDL_RWops* vectorStream(std::vector<unsigned char>& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) throw ScriptError(std::string("cannot draw: ") + SDL_GetError());
+    rw->hidden.unknown.data1 = &bytes;
+    rw->write = [](SDL_RWops* ctx, const void* ptr, size_t size, size_t num) -> size_t {
+        auto* out = static_cast<std::vector<unsigned char>*>(ctx->hidden.unknown.data1);
+        const auto* p = static_cast<const unsigned char*>(ptr);
+        out->insert(out->end(), p, p + size * num);
+        return num;
+    };
+    rw->size = [](SDL_RWops* ctx) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    return rw;
+}
 }  // namespace
 
 struct HeadlessPlatform::Canvas {
@@ -69,7 +126,7 @@ void HeadlessPlatform::runModal(const std::function<bool()>& done) {
 
 void HeadlessPlatform::advance(std::uint64_t ms, forms::Desktop& desktop) {
     const std::uint64_t target = clock_ + ms;
-    for (;;) {
+    for (int steps = 0; steps < kMaxWaitSteps; ++steps) {
         auto next = desktop.nextDeadline();
         if (!next || *next > target) break;
         clock_ = std::max(clock_, *next);
@@ -97,8 +154,10 @@ void HeadlessPlatform::screenshot(forms::Desktop& desktop, const std::filesystem
     canvas_->renderer->loadPictures(*form);
     canvas_->renderer->draw(desktop, *form, {.outlines = outlines});
     SDL_RenderPresent(canvas_->sdl);
-    if (IMG_SavePNG(canvas_->surface, file.c_str()) != 0)
+    std::vector<unsigned char> png;
+    if (IMG_SavePNG_RW(canvas_->surface, vectorStream(png), 1) != 0)
         throw ScriptError("cannot write " + file.string() + ": " + IMG_GetError());
+    writeFile(file, png);
 }
 
 ScriptRunner::ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, ScriptHooks& hooks, std::ostream& out)
@@ -128,6 +187,8 @@ bool ScriptRunner::step() {
     std::string line;
     while (std::getline(*in_, line)) {
         ++lineNo_;
+        // Editors on some systems start a UTF-8 file with a byte-order mark.
+        if (lineNo_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         execute(line);
@@ -168,7 +229,21 @@ Control& ScriptRunner::reachable(const std::string& name) {
     return c;
 }
 
+void ScriptRunner::letGo() {
+    if (!held_) return;
+    held_ = false;
+    desktop_.mouseUp(forms::MouseButton::Left, desktop_.mousePosition());
+}
+
+void ScriptRunner::requireOwnVisibility(const Control& c) {
+    // Refused before the strip is brought up, so a failed command moves nothing.
+    if (!c.visible()) throw ScriptError(c.name() + " is hidden");
+    if (c.form() != desktop_.front()) throw ScriptError(c.name() + " is not in the front window");
+}
+
 void ScriptRunner::click(Control& c) {
+    requireOwnVisibility(c);
+    letGo();
     hooks_.prepareClick(c, *this);
     auto p = reachablePoint(c);
     if (!p) throw ScriptError(c.name() + (c.shown() ? " is covered" : " is hidden"));
@@ -178,6 +253,10 @@ void ScriptRunner::click(Control& c) {
 }
 
 void ScriptRunner::drop(Control& item, Control& target) {
+    if (!item.draggable) throw ScriptError(item.name() + " cannot be dragged");
+    requireOwnVisibility(item);
+    requireOwnVisibility(target);
+    letGo();
     hooks_.prepareDrag(item, *this);
     auto from = reachablePoint(item);
     if (!from) throw ScriptError(item.name() + (item.shown() ? " is covered" : " is hidden"));
@@ -239,7 +318,8 @@ void ScriptRunner::execute(const std::string& line) {
         return a;
     };
     auto pixel = [&](const std::vector<std::string>& a) {
-        return Point{forms::toTwips(static_cast<int>(number(a[0]))), forms::toTwips(static_cast<int>(number(a[1])))};
+        return Point{forms::toTwips(static_cast<int>(number(a[0], -kMaxPixel, kMaxPixel, "a pixel"))),
+                     forms::toTwips(static_cast<int>(number(a[1], -kMaxPixel, kMaxPixel, "a pixel")))};
     };
     auto print = [&](const ordered_json& j) {
         out_ << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
@@ -255,7 +335,9 @@ void ScriptRunner::execute(const std::string& line) {
         move(pixel(args(2)));
     } else if (cmd == "press" || cmd == "release") {
         Point p = pixel(args(2));
+        if (cmd == "press") letGo();  // one button: a second press first lets go
         move(p);
+        held_ = cmd == "press";
         if (cmd == "press") desktop_.mouseDown(forms::MouseButton::Left, p);
         else desktop_.mouseUp(forms::MouseButton::Left, p);
     } else if (cmd == "type") {
@@ -273,8 +355,7 @@ void ScriptRunner::execute(const std::string& line) {
         if (!desktop_.messageBoxText()) throw ScriptError("no message box is open");
         desktop_.dismissMessageBox();
     } else if (cmd == "wait") {
-        long long ms = number(args(1)[0]);
-        if (ms < 0) throw ScriptError("wait takes a positive number");
+        long long ms = number(args(1)[0], 0, kMaxWaitMs, "wait");
         platform_.advance(static_cast<std::uint64_t>(ms), desktop_);
     } else if (cmd == "dump") {
         print(dump());

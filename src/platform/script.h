@@ -82,6 +82,8 @@ private:
     forms::Control& control(const std::string& name);
     forms::Control& reachable(const std::string& name);
     void click(forms::Control& c);
+    void letGo();  // releases a button a `press` left held
+    void requireOwnVisibility(const forms::Control& c);
     void drop(forms::Control& item, forms::Control& target);
     void move(forms::Point twips) override;
     std::optional<forms::Point> reachablePoint(const forms::Control& c) override;
@@ -94,7 +96,7 @@ private:
     std::ostream& out_;
     std::istream* in_ = nullptr;
     int lineNo_ = 0;
-    bool wiggle_ = false;
+    bool held_ = false;  // a `press` without its `release` yet
 };
 
 }  // namespace platform

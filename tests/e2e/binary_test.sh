@@ -39,6 +39,11 @@ check "a command that cannot be carried out exits with 1" test $status -eq 1
 check "the error names the line" grep -qx 'error: line 2: no control named nowhere' "$work/err2.txt"
 check "commands before the error ran" test "$(wc -l <"$work/out2.txt")" -eq 1
 
+# A folder is not a script.
+"$game" --script "$work" >"$work/out4.txt" 2>"$work/err4.txt"
+check "a folder given as the script exits with 1" test $? -eq 1
+check "and says so" grep -q 'is a folder, not a script' "$work/err4.txt"
+
 # Wrong arguments.
 "$game" --bogus >/dev/null 2>&1
 check "unknown arguments exit with 2" test $? -eq 2

@@ -212,4 +212,21 @@ TEST(TextBox, EditingKeepsUtf8Whole) {
     EXPECT_EQ(box.text().size(), TextBox::kMaxBytes - 1) << "a code point is never cut in half";
 }
 
+TEST(TextBox, RepairLeavesOnlyValidUtf8) {
+    const std::string bad = "\xEF\xBF\xBD";
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"\xC0\xAF", bad + bad},                      // overlong slash
+        {"\xE0\x80\xAF", bad + bad + bad},           // overlong in three bytes
+        {"\xF0\x80\x80\xAF", bad + bad + bad + bad},  // overlong in four bytes
+        {"\xED\xA0\x80", bad + bad + bad},           // a UTF-16 surrogate
+        {"\xF4\x90\x80\x80", bad + bad + bad + bad},  // above U+10FFFF
+        {"\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},   // U+10FFFF itself stays
+        {"\xE2\x80\x8F\xF0\x9F\x98\x80", "\xE2\x80\x8F\xF0\x9F\x98\x80"},  // RTL mark, emoji
+        {"\xC2\x80ok", "\xC2\x80ok"},                // the smallest two-byte form
+    };
+    for (const auto& c : cases) EXPECT_EQ(sanitizeUtf8(c.in), c.out) << c.in.size() << " bytes";
+}
+
 }  // namespace
