@@ -25,7 +25,7 @@ function(trovanka_assets DATA_DIR)
     set(bake_stamp "${CMAKE_CURRENT_BINARY_DIR}/assets-pictures.stamp")
     add_custom_command(
         OUTPUT "${bake_stamp}"
-        COMMAND bake "${pictures_dir}" "${DATA_DIR}/pictures"
+        COMMAND "${CMAKE_COMMAND}" -E env "${TOOLS_LSAN_OPTIONS}" $<TARGET_FILE:bake> "${pictures_dir}" "${DATA_DIR}/pictures"
         COMMAND "${CMAKE_COMMAND}" -E touch "${bake_stamp}"
         DEPENDS bake ${picture_sources}
         COMMENT "Baking pictures into ${DATA_DIR}/pictures"
@@ -37,7 +37,7 @@ function(trovanka_assets DATA_DIR)
     set(synth_stamp "${CMAKE_CURRENT_BINARY_DIR}/assets-sounds.stamp")
     add_custom_command(
         OUTPUT "${synth_stamp}" ${sounds}
-        COMMAND synth "${DATA_DIR}/sounds"
+        COMMAND "${CMAKE_COMMAND}" -E env "${TOOLS_LSAN_OPTIONS}" $<TARGET_FILE:synth> "${DATA_DIR}/sounds"
         COMMAND "${CMAKE_COMMAND}" -E touch "${synth_stamp}"
         DEPENDS synth
         COMMENT "Synthesising sounds into ${DATA_DIR}/sounds"
