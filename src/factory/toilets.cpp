@@ -78,8 +78,8 @@ void Toilets::wireCabins() {
     dveře2.onClick = [this] {
         dveře2.hide();
         g.narrate(
-            "Otevřel jsi dveře prázdné kabinky. Vysmívá se ti z ní zasviněná mísa a v ní čerstvej hovno, "
-            "který tu po sobě někdo zapomněl spláchnout.");
+            "Otevřel jsi dveře a kabinka je prázdná. Vysmívá se ti z ní jen zasviněná mísa a čerstvý hovno, "
+            "co tu po sobě někdo nechal.");
         g.play("door.wav");
     };
     hajzl.onClick = [this] {
