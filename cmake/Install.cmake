@@ -89,8 +89,8 @@ set(CPACK_PACKAGE_VENDOR "The Trovanka 2 developers")
 set(CPACK_PACKAGE_CONTACT "${TROVANKA_MAINTAINER}")
 set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}/package")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Czech point-and-click adventure about a debt due tomorrow")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Czech point-and-click adventure about a debt due tomorrow
-You owe the debt collectors 350,000 Kč and they come for it tomorrow evening.
+# CPack puts the summary above this as the synopsis line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "You owe the debt collectors 350,000 Kč and they come for it tomorrow evening.
 Trovanka 2 is a Czech point-and-click adventure through a grimy little town:
 look, take, talk, buy and walk with the mouse, drag things from the inventory
 onto people, and find one of several endings.
