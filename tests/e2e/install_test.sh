@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installed game, as a player's system would have it: installs the build into a
-# temporary prefix, plays the installed executable from an unrelated working directory,
-# and checks the menu entry, the icons, the AppStream metadata, the manual page and the
+# temporary root (as a package is staged: DESTDIR with the prefix /usr), plays the
+# installed executable from an unrelated working directory, and checks the menu entry, the icons, the AppStream metadata, the manual page and the
 # GNU options. Usage: install_test.sh BUILD_DIR
 set -uo pipefail
 build=$(realpath "$1")
@@ -10,8 +10,9 @@ for tool in desktop-file-validate appstreamcli man; do
     command -v "$tool" >/dev/null || { echo "FAILED: $tool is missing: run scripts/deps"; exit 1; }
 done
 
-prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1
+root=$work/root
+prefix=$root/usr
+DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1
 check "cmake --install succeeds" test $? -eq 0
 game=$prefix/games/trovanka2
 data=$prefix/share/games/trovanka2
@@ -52,9 +53,8 @@ mv "$work/pictures.moved" "$data/pictures"
 desktop=$(ls "$prefix"/share/applications/*.desktop)
 metainfo=$(ls "$prefix"/share/metainfo/*.metainfo.xml)
 check "desktop-file-validate accepts the menu entry" desktop-file-validate "$desktop"
-check "appstreamcli accepts the metadata" appstreamcli validate --no-net "$metainfo"
-check "the metadata names the installed menu entry" \
-    grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo"
+# validate-tree also checks that the metadata's menu entry is installed beside it.
+check "appstreamcli accepts the metadata and its menu entry" appstreamcli validate-tree --no-net "$root"
 check "the menu entry runs the installed executable" grep -qx "Exec=$(basename "$game")" "$desktop"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 check "the scalable icon is the walking legs" cmp -s "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" \
