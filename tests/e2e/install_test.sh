@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The installed game, as a player's system would have it: installs the build into a
 # temporary root (as a package is staged: DESTDIR with the prefix /usr), plays the
-# installed executable from an unrelated working directory, and checks the menu entry, the icons, the AppStream metadata, the manual page and the
-# GNU options. Usage: install_test.sh BUILD_DIR
+# installed executable from an unrelated working directory, and checks the menu entry,
+# the icons, the AppStream metadata, the manual page and the GNU options. Usage: install_test.sh BUILD_DIR
 set -uo pipefail
 build=$(realpath "$1")
 source "$(dirname "$0")/check.sh"
