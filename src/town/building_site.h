@@ -1,16 +1,19 @@
 #pragma once
-// The building site of the new hospital.
+// The building site of the new hospital, where a huge worker takes his break:
+// he sends the player for cigarettes and pays for them in acetone.
 #include "core/scene.h"
 
 namespace town {
 
 struct BuildingSite {
-    explicit BuildingSite(core::Game& game) : g(game) {}
+    explicit BuildingSite(core::Game& game);
 
     forms::PictureBox nemocniceCLEAR{"nemocniceCLEAR", core::kSceneRect, core::scene("nemocniceCLEAR")};
+    forms::Hotspot promluvchlapnemocnice{"promluvchlapnemocnice", {4080, 360, 1095, 1695}, forms::Pointer::Talk,
+                                         "Promluv s chlápkem"};
 
 private:
-    [[maybe_unused]] core::Game& g;
+    core::Game& g;
 };
 
 }  // namespace town

@@ -1,7 +1,111 @@
 #include "town/tobacconist.h"
 
+#include "core/game.h"
+#include "town/shelf.h"
+
 namespace town {
 
-Tobacconist::Tobacconist(core::Game& game) : g(game) { trafikaclear.add(kupcigarety); }
+namespace {
+constexpr std::int32_t kShopkeepersCash = 300000;
+}
+
+Tobacconist::Tobacconist(core::Game& game) : g(game) {
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &prodavač, &prodavačdeath, &trafikachlap, &trafikachlapdeath, &kupcigarety, &kupsirky, &kupkabel,
+             &kupčasopis})
+        trafikaclear.add(*c);
+    stockShelf();
+    wireShopkeeper();
+    wireCustomer();
+}
+
+void Tobacconist::stockShelf() {
+    auto& items = g.items;
+    const ShelfGood goods[] = {
+        {.seller = prodavač, .shelf = kupcigarety, .item = items.cigarety, .price = 50,
+         .purchaseLine = "Koupil sis jedny cíga za 50Kč.", .takeLine = "Vzal sis cíčka",
+         .flag = &g.state.cigarettesbought},
+        {.seller = prodavač, .shelf = kupčasopis, .item = items.časopis, .price = 120,
+         .purchaseLine = "Koupil sis časopis o počítačích za 120Kč.", .takeLine = "Vzal sis časopis"},
+        {.seller = prodavač, .shelf = kupkabel, .item = items.kabel, .price = 700,
+         .purchaseLine = "Koupil sis telefonní kabel za 700Kč.", .takeLine = "Vzal sis kabel"},
+        // The matches cost far more than they are worth: the till rings only
+        // when the player could afford them once more.
+        {.seller = prodavač, .shelf = kupsirky, .item = items.sirky, .price = 10,
+         .purchaseLine = "Koupil sis sirky přemrštěnou cenu - 10Kč.", .takeLine = "Vzal sis sirky",
+         .paysBeforeSound = true},
+    };
+    for (const ShelfGood& good : goods) stock(g, good);
+}
+
+void Tobacconist::markGoodsFree() {
+    kupsirky.tooltip = "Seber sirky";
+    kupcigarety.tooltip = "Seber cigarety";
+    kupčasopis.tooltip = "Seber časopis";
+    kupkabel.tooltip = "seber kabel";
+}
+
+void Tobacconist::wireShopkeeper() {
+    auto& s = g.state;
+    auto& items = g.items;
+
+    prodavač.onClick = [this] { g.narrate("Prodavač: Co tady okouníte?"); };
+
+    prodavač.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
+        const bool knife = &dropped == &items.knife;
+        if (knife && s.customergone == 1) g.narrate("Utnul jsi prodavači tipec. Nikdo to neviděl.");
+        if (knife && s.customergone == 1) s.witnessescaped = 0;
+        if (knife && s.customergone == 0) g.narrate("Zamordoval jsi prodavače, ale ten chlap stihnul uprchnout");
+        if (knife && s.customergone == 0) s.witnessescaped = 1;
+        if (knife && s.customergone == 0) trafikachlap.hide();  // the customer runs for it
+        if (knife) prodavač.hide();
+        if (knife) prodavačdeath.show();
+        if (knife) markGoodsFree();
+        if (knife) g.play("stab.wav");
+    };
+
+    // No flag records the search: whoever is short of the fortune finds it
+    // on him again, so a player who spent too much can still win.
+    prodavačdeath.onClick = [this, &s] {
+        if (s.money >= kShopkeepersCash) g.narrate("Už u sebe nic nemá.");
+        if (s.money < kShopkeepersCash) g.narrate("Našel jsi u něj neuvěřitelných 300.000 KČ!");
+        if (s.money < kShopkeepersCash) s.money = s.money + kShopkeepersCash;
+    };
+}
+
+void Tobacconist::wireCustomer() {
+    auto& s = g.state;
+    auto& items = g.items;
+
+    trafikachlap.onClick = [this] {
+        g.narrate(
+            "Chlápek se zvláštně zamračeným čelem listuje pornočasopisy. Shání asi něco fakt tvrdýho a dokud "
+            "to nenajde, nehne se odsud.");
+    };
+
+    trafikachlap.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
+        const bool knife = &dropped == &items.knife;
+        const bool magazine = &dropped == &items.pornáč;
+        if (knife)
+            g.narrate(
+                "Zaříznul si toho chlápka. Svalil se na zem jak pytel brambor. Bohužel prodavač stačil "
+                "pláchnout.");
+        if (knife) s.witnessescaped = 1;
+        if (knife) trafikachlap.hide();
+        if (knife) trafikachlapdeath.show();
+        if (knife) prodavač.hide();  // the shopkeeper runs for it, leaving the till
+        if (knife) markGoodsFree();
+        if (knife) g.play("stab.wav");
+        if (magazine) s.customergone = 1;
+        if (magazine)
+            g.narrate(
+                "Chlap: Díky, kámo! Přesně takovou tvrdárnu jsem sháněl! Chrochtne, chňapne se do rozkroku a "
+                "upaluje pryč.");
+        if (magazine) trafikachlap.hide();
+        if (magazine) items.pornáč.hide();
+    };
+
+    trafikachlapdeath.onClick = [this] { g.narrate("Nic si u toho prasáckýho nýmanda nenašel."); };
+}
 
 }  // namespace town

@@ -1,5 +1,8 @@
 #pragma once
 // The tobacconist: a sour shopkeeper, a sleazy customer and a shelf of goods.
+// The shopkeeper carries the fortune the hero needs; killing him before the
+// customer's eyes ends in an arrest on leaving, and with him gone the shelf
+// is free for the taking.
 #include "core/scene.h"
 
 namespace town {
@@ -7,13 +10,37 @@ namespace town {
 struct Tobacconist {
     explicit Tobacconist(core::Game& game);
 
+    static constexpr forms::Pointer kTalk = forms::Pointer::Talk;
+    static constexpr forms::Pointer kEye = forms::Pointer::Eye;
+    static constexpr forms::Pointer kBuy = forms::Pointer::Buy;
+
     forms::PictureBox trafikaclear{"trafikaclear", core::kSceneRect, core::scene("trafikaclear")};
+    // Top of the stacking first.
+    forms::PictureBox prodavač{"prodavač", {600, 810, 4530, 4725},
+                               core::thing("prodavač", kTalk, "Promluv s prodavačem")};
+    forms::PictureBox prodavačdeath{"prodavačdeath", {600, 2090, 3945, 3465},
+                                    core::thing("prodavačdeath", kEye, "Prohledej mrtvýho prodavače", false)};
+    forms::PictureBox trafikachlap{"trafikachlap", {7490, 570, 3405, 7065},
+                                   core::thing("trafikachlap", kEye, "Juknout na chlápka")};
+    forms::PictureBox trafikachlapdeath{"trafikachlapdeath", {8760, 6570, 2190, 1065},
+                                        core::thing("trafikachlapdeath", kEye, "Prohledat křupana", false)};
     // The shop restocks cigarettes whenever the player comes in without a pack.
     forms::PictureBox kupcigarety{"kupcigarety", {11160, 0, 480, 555},
-                                  core::thing("kupcigarety", forms::Pointer::Buy, "Kup cigarety - 50Kč")};
+                                  core::thing("kupcigarety", kBuy, "Kup cigarety - 50Kč")};
+    forms::PictureBox kupsirky{"kupsirky", {120, 5520, 405, 195}, core::thing("kupsirky", kBuy, "Kup sirky - 10Kč")};
+    forms::PictureBox kupkabel{"kupkabel", {5160, 2210, 1230, 855},
+                               core::thing("kupkabel", kBuy, "kup telefonní kabel - 700Kč")};
+    forms::PictureBox kupčasopis{"kupčasopis", {11040, 4440, 945, 1215},
+                                 core::thing("kupčasopis", kBuy, "kup časopis o počítačích za 120Kč")};
 
 private:
-    [[maybe_unused]] core::Game& g;
+    void stockShelf();
+    void wireShopkeeper();
+    void wireCustomer();
+    // With the shopkeeper gone the goods are there for the taking, and their
+    // tool-tips say so from then on.
+    void markGoodsFree();
+    core::Game& g;
 };
 
 }  // namespace town

@@ -1,0 +1,46 @@
+#include "town/building_site.h"
+
+#include "core/game.h"
+
+namespace town {
+
+BuildingSite::BuildingSite(core::Game& game) : g(game) {
+    nemocniceCLEAR.add(promluvchlapnemocnice);
+    auto& s = g.state;
+    auto& items = g.items;
+
+    // One line per click: the stage moves on only in the very last step.
+    promluvchlapnemocnice.onClick = [this, &s] {
+        if (s.hospitalmanstage == 2) g.narrate("Chlap: Díky mladej, už nic nepotřebuju");
+        if (s.hospitalmanstage == 1) g.narrate("Chlap: Už máš ty cíga, mladej?");
+        if (s.hospitalmanstage == 0)
+            g.narrate(
+                "Chlap: Nazdar mladej! Hele, zrovna máme přestávku... skoč mi pro cíga do trafiky! (říká ti kde "
+                "je trafika)");
+        if (s.hospitalmanstage == 0) g.map.jditrafika.show();
+        if (s.hospitalmanstage == 0) s.hospitalmanstage = 1;
+    };
+
+    // He takes every pack he is given, whatever the stage, and pays each in
+    // acetone; the tobacconist restocks for the next one.
+    promluvchlapnemocnice.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
+        const bool cigarettes = &dropped == &items.cigarety;
+        const bool knife = &dropped == &items.knife;
+        if (cigarettes)
+            g.narrate(
+                "Chlap: Díky, mladej, ty se budou hodit! A jestli seš z těch, co si rádi čuchnou, tady máš "
+                "aceton.");
+        if (cigarettes) items.aceton.show();
+        if (cigarettes) s.cigarettesbought = 0;
+        if (cigarettes) s.hospitalmanstage = 2;
+        if (cigarettes) items.cigarety.hide();
+        if (knife)
+            g.narrate(
+                "Sotva jsi vytáhl nůž, chlap ti ho vyrval z ruky, rozsekal tě sekerou na kousky a zamíchal do "
+                "malty. Tvoje ostatky jsou teď pevnou součástí nově stavěné nemocnice.");
+        if (knife) g.endings.mrtev.show();
+        if (knife) nemocniceCLEAR.hide();
+    };
+}
+
+}  // namespace town

@@ -1,0 +1,84 @@
+#include "town/park.h"
+
+#include "core/game.h"
+
+namespace town {
+
+namespace {
+constexpr std::int32_t kWithdrawal = 20000;
+constexpr const char* kSpareTheBum = "Nech toho chudáka na pokoji. Tuláky vražděj jenom největší zbabělci.";
+}  // namespace
+
+Park::Park(core::Game& game) : g(game) {
+    parkclear.add(bankomat);
+    parkclear.add(párek);
+    park2clear.add(tulákzblitej);
+    park2clear.add(promluvsomrák);
+    wireCashMachine();
+    wireCouple();
+    wireBum();
+}
+
+void Park::wireCashMachine() {
+    auto& s = g.state;
+    auto& items = g.items;
+
+    bankomat.onClick = [this] { g.narrate("Obyčejnej bankomat"); };
+
+    // Eda's card pays out once: it stays in the machine with his PIN paper.
+    bankomat.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
+        const bool card = &dropped == &items.creditcard;
+        if (card && s.pindecoded == 0) g.narrate("Neznáš Edův pin");
+        if (card && s.pindecoded == 1) g.narrate("Hurá, vybral jsi 20.000Kč");
+        if (card && s.pindecoded == 1) s.money = s.money + kWithdrawal;
+        if (card && s.pindecoded == 1) items.pinpapír.hide();
+        if (card && s.pindecoded == 1) items.creditcard.hide();
+        if (&dropped == &items.kartaspecial) g.narrate("Tahle karta do bankomatu nepasuje.");
+    };
+}
+
+void Park::wireCouple() {
+    auto& items = g.items;
+
+    párek.onClick = [this] {
+        g.narrate("Toho chlapa poznáváš! Dělá u vás ve fabrice... a tohle je jeho žena. Vypadají šťastně.");
+    };
+    párek.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
+        if (&dropped == &items.knife) g.narrate("Bože ty jsi ale kruťák! Nemůžeš jentak vraždit zamilovaný lidi.");
+    };
+}
+
+void Park::wireBum() {
+    auto& s = g.state;
+    auto& items = g.items;
+
+    promluvsomrák.onClick = [this] { g.narrate("Somrák: Dobrej den pane... almužničku!"); };
+
+    promluvsomrák.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
+        const bool acetone = &dropped == &items.aceton;
+        if (acetone)
+            g.narrate(
+                "Somrák: *čuch* Pane, vy jste ale *čuch* štědrej člověk! Za to vám prozradím, kde je moje "
+                "*čuch* nejoblíbenější hospoda... tamhle za rohem, vidíte? Blééééé! (Pozvracel ti celý triko.)");
+        if (acetone) s.shirtdirty = 1;
+        if (acetone) tulákzblitej.show();
+        if (acetone) g.map.jdihospoda.show();
+        if (acetone) items.aceton.hide();
+        if (&dropped == &items.knife) g.narrate(kSpareTheBum);
+    };
+
+    tulákzblitej.onClick = [this] { g.narrate("Somrák: blurp... je mi blbě"); };
+
+    tulákzblitej.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
+        const bool rum = &dropped == &items.rum;
+        if (rum)
+            g.narrate(
+                "Somrák: Pane, vy jste sama štědrost! Tak vám povím, kam chodím pro čtení: v lese se válí "
+                "hromada nejtvrdších pornáčů.");
+        if (rum) g.map.jdiles.show();
+        if (rum) items.rum.hide();
+        if (&dropped == &items.knife) g.narrate(kSpareTheBum);
+    };
+}
+
+}  // namespace town

@@ -1,0 +1,34 @@
+#include "town/shelf.h"
+
+#include "core/game.h"
+
+namespace town {
+
+void stock(core::Game& game, const ShelfGood& good) {
+    good.shelf.onClick = [&game, good] { sell(game, good); };
+}
+
+void sell(core::Game& game, const ShelfGood& good) {
+    auto& money = game.state.money;
+    const std::int32_t price = good.price;
+    auto present = [&good] { return good.seller.visible(); };
+    auto pay = [&] {
+        if (present() && money >= price) money = money - price;
+    };
+
+    if (present() && money < price) game.narrate("Nemáš na to prachy.");
+    if (present() && money >= price) game.narrate(good.purchaseLine);
+    if (present() && money >= price) good.item.show();
+    if (present() && money >= price) good.shelf.hide();
+    if (present() && money >= price && good.flag) *good.flag = 1;
+    if (good.paysBeforeSound) pay();
+    if (present() && money >= price) game.play("buy.wav");
+    if (!good.paysBeforeSound) pay();
+
+    if (!present() && good.flag) *good.flag = 1;
+    if (!present()) good.shelf.hide();
+    if (!present()) good.item.show();
+    if (!present()) game.narrate(good.takeLine);
+}
+
+}  // namespace town
