@@ -1,6 +1,7 @@
 #include "town/pub.h"
 
 #include "core/game.h"
+#include "town/shelf.h"
 
 namespace town {
 
@@ -74,6 +75,17 @@ Pub::Pub(core::Game& game) : g(game) {
     };
 }
 
-void Pub::wireShelf() {}
+void Pub::wireShelf() {
+    // No flags: a bottle once bought, or taken from a dead barman, is simply gone from the shelf.
+    auto& items = g.items;
+    town::stock(g, {.seller = barman, .shelf = kuprum, .item = items.rum, .price = 100,
+                    .purchaseLine = "Koupil sis rumíček za kilíčko.", .takeLine = "Vzal sis rum"});
+    town::stock(g, {.seller = barman, .shelf = kupokena, .item = items.okena, .price = 50,
+                    .purchaseLine = "Nakoupil jsi iron, neboli oknočistič. Je dobrý s kolou (kofolou).",
+                    .takeLine = "Vzal sis iron"});
+    town::stock(g, {.seller = barman, .shelf = kuplíh, .item = items.líh, .price = 70,
+                    .purchaseLine = "Koupil sis technický líh (skwostně po něm pálí žáha).",
+                    .takeLine = "Vzal sis líh"});
+}
 
 }  // namespace town
