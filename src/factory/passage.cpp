@@ -1,0 +1,51 @@
+#include "factory/passage.h"
+
+#include "core/game.h"
+
+namespace factory {
+
+Passage::Passage(core::Game& game) : g(game) {
+    g.toilets.wc2clear.add(jdiTajnáchodba);
+    tajnáchodba.add(jdiloď);
+    loď.add(země);
+    loď.add(klíčovádíra);
+
+    auto& items = g.items;
+
+    jdiTajnáchodba.onClick = [this] {
+        tajnáchodba.show();
+        g.toilets.wc2clear.hide();
+        g.narrate(
+            "Sotva jsi slezl po žebříku dolů, pohltil tě vír. Vznášíš se v šíleně rudobílém tunelu, který se "
+            "točí jako po deseti panácích. Tohle určitě nepostavili lidi.");
+    };
+
+    jdiloď.onClick = [this] {
+        loď.show();
+        tajnáchodba.hide();
+        g.narrate(
+            "Proletěl jsi tunelem a ocitl ses v malinkatý vesmírný lodi. Kupodivu se tu dá dýchat a funguje tu "
+            "i gravitace. Vůbec netušíš, co se stalo. Oknem vidíš matičku Zemi.");
+    };
+
+    klíčovádíra.onClick = [this] {
+        g.narrate("Podivná krabička na které je jakoby klíčová dírka. Vypadá to jako nějaký mechanismus.");
+    };
+    // The third key, the one nobody knew, fits; the keys stay in the strip.
+    klíčovádíra.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
+        if (&dropped != &items.keys) return;
+        g.narrate("Otočil jsi v mechanismu 3. klíčem a Země zažehla.");
+        země.show();
+        klíčovádíra.hide();
+    };
+
+    země.onClick = [this] {
+        g.endings.outrospecial.show();
+        loď.hide();
+        g.narrate(
+            "Brzy poté, co jsi poslal Zemi do věčných lovišť, se k tvé minilodi připojila mateřská loď "
+            "mimozemšťanů. Vzali tě mezi sebe do své civilizace a vysvětlili ti, jaký je smysl života: >kód<");
+    };
+}
+
+}  // namespace factory
