@@ -1,11 +1,12 @@
 // The forest: the hanged man's one-way states, the three finds and the heap.
-#include "session.h"
+#include "chain.h"
+#include "ignored_drop.h"
 
 using nlohmann::json;
 
 namespace {
-// From a new game: the knife and the keys from the flat, then the forest.
-constexpr const char* kToTheForest = "click podpostelí\nclick klíče\nclick odejdiBYT\nshow jdiles\nclick jdiles";
+// From a new game through the pub to the forest, with the knife and the keys.
+const std::string kToTheForest = std::string(kIntoThePub) + "\n" + kFromThePubToTheForest;
 
 std::string narration(const json& d) { return d["narration"]; }
 }  // namespace
@@ -44,7 +45,7 @@ TEST(Forest, TheHangedManInTheOrderThePlayerMustKeep) {
          {"keys", "knife", "pornáč", "obálka", "číslopapírek"}},
     };
     Session s;
-    s.run(kToTheForest);
+    s.run(kToTheForest + "\ndump");
     for (const Step& step : steps) {
         json d = s.after(step.gesture);
         if (step.whole)
@@ -79,16 +80,23 @@ TEST(Forest, FindsAreToldInFull) {
 TEST(Forest, OtherItemsOnTheManChangeNothing) {
     Session s;
     s.run(kToTheForest);
-    // Hanging, then on the ground (searched), then opened: the keys do nothing.
-    for (const char* setup : {"", "drop knife oběšenec\nclick oběšeneczem", "drop knife oběšeneczem"}) {
-        json before = s.after(setup);
-        const char* target = Session::has(before["visible"], "oběšenec") ? "oběšenec" : "oběšeneczem";
-        json after = s.after(std::string("drop keys ") + target);
-        EXPECT_EQ(after["narration"], before["narration"]) << target;
-        for (const char* man : {"oběšenec", "oběšeneczem", "oběšenecvyvrhnut"})
-            EXPECT_EQ(Session::has(after["visible"], man), Session::has(before["visible"], man)) << target;
-        EXPECT_EQ(after["items"], before["items"]) << target;
-        EXPECT_EQ(after["vars"], before["vars"]) << target;
+    // Hanging, on the ground and searched, then opened: only the knife does anything,
+    // and the opened belly itself takes nothing.
+    struct Case {
+        const char* setup;
+        const char* item;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"", "keys", "oběšenec"},
+        {"drop knife oběšenec\nclick oběšeneczem", "keys", "oběšeneczem"},
+        {"drop knife oběšeneczem", "keys", "oběšeneczem"},
+        {"", "knife", "oběšenecvyvrhnut"},
+        {"", "obálka", "oběšeneczem"},
+    };
+    for (const Case& c : cases) {
+        s.run(c.setup);
+        expectDropIgnored(s, c.item, c.target);
     }
 }
 

@@ -1,13 +1,11 @@
 // The pub: the shelf, the barman alive and dead, the sign, the strange man
 // and the goblin.
-#include "session.h"
+#include "chain.h"
+#include "ignored_drop.h"
 
 using nlohmann::json;
 
 namespace {
-// From a new game into the bar room, with the knife from under the bed.
-constexpr const char* kIntoThePub =
-    "click podpostelí\nclick odejdiBYT\nshow jdihospoda\nclick jdihospoda\nclick jdiHospodain";
 
 std::string narration(const json& d) { return d["narration"]; }
 
@@ -24,6 +22,19 @@ const Bottle kBottles[] = {
     {"kuplíh", "líh", 70, "Koupil sis technický líh (skwostně po něm pálí žáha).", "Vzal sis líh"},
 };
 }  // namespace
+
+TEST(Pub, TheWholeChainFromANewGameThroughThePubToTheForest) {
+    Session s;
+    json d = s.after(kIntoThePub);
+    EXPECT_TRUE(Session::has(d["visible"], "hospodainclear")) << d["narration"];
+    EXPECT_EQ(d["money"], 350);
+    EXPECT_EQ(d["items"], json::array({"keys", "knife"}));
+    d = s.after(kFromThePubToTheForest);
+    EXPECT_EQ(d["money"], 250) << "the rum cost a hundred";
+    EXPECT_TRUE(Session::has(d["visible"], "lesclear"));
+    EXPECT_NE(narration(d).find("somrák"), std::string::npos) << "he hangs there still: " << d["narration"];
+    EXPECT_EQ(d["items"], json::array({"keys", "knife"})) << "the bum has the rum";
+}
 
 TEST(Pub, ShelfSellsEachBottleAtItsPriceAndNotBelow) {
     for (const Bottle& b : kBottles) {
@@ -52,11 +63,12 @@ TEST(Pub, ShelfSellsEachBottleAtItsPriceAndNotBelow) {
     }
 }
 
-TEST(Pub, AllThreeBottlesFromTheStartingMoney) {
+TEST(Pub, AllThreeBottlesFromWhatIsLeftAfterTheCigarettes) {
     Session s;
-    json d = s.after(std::string(kIntoThePub) + "\nclick kuprum\nclick kupokena\nclick kuplíh");
+    s.run(std::string(kIntoThePub) + "\ndump");
+    json d = s.after("click kuprum\nclick kupokena\nclick kuplíh");
     EXPECT_EQ(d["narration"], "Koupil sis technický líh (skwostně po něm pálí žáha).");
-    EXPECT_EQ(d["money"], 400 - 100 - 50 - 70);
+    EXPECT_EQ(d["money"], 350 - 100 - 50 - 70);
     EXPECT_EQ(d["sounds"], json::array({"buy.wav", "buy.wav", "buy.wav"}));
     for (const char* item : {"rum", "okena", "líh"}) EXPECT_TRUE(Session::has(d["items"], item)) << item;
 }
@@ -67,14 +79,9 @@ TEST(Pub, KillingTheBarmanBeforeTheRegulars) {
     std::string talk = narration(s.after("click barman"));
     EXPECT_NE(talk.find("Kubě"), std::string::npos) << talk;
     // Anything but the knife leaves him be.
-    json before = s.after("click odejdihospodain\nclick odejdiHospoda\nclick jdibyt\nclick klíče\nclick odejdiBYT"
-                          "\nclick jdihospoda\nclick jdiHospodain");
-    json d = s.after("drop keys barman");
-    EXPECT_EQ(d["narration"], before["narration"]);
-    EXPECT_TRUE(Session::has(d["visible"], "barman"));
-    EXPECT_EQ(d["vars"]["witnessescaped"], 0);
+    expectDropIgnored(s, "keys", "barman");
 
-    d = s.after("drop knife barman");
+    json d = s.after("drop knife barman");
     std::string killing = narration(d);
     EXPECT_NE(killing.find("zad"), std::string::npos) << killing;
     EXPECT_FALSE(Session::has(d["visible"], "barman"));
@@ -85,8 +92,7 @@ TEST(Pub, KillingTheBarmanBeforeTheRegulars) {
     EXPECT_NE(s.failure("click barman").find("barman"), std::string::npos) << "he is gone for good";
 
     EXPECT_EQ(s.after("click barmandeath")["narration"], "Je rozvalenej přes pult s nožem v zádech - idyla.");
-    d = s.after("drop keys barmandeath");
-    EXPECT_EQ(d["narration"], "Je rozvalenej přes pult s nožem v zádech - idyla.") << "the body takes no drops";
+    expectDropIgnored(s, "keys", "barmandeath");
 
     d = s.after("click odejdihospodain");
     EXPECT_TRUE(Session::has(d["visible"], "chycen"));
@@ -109,21 +115,21 @@ TEST(Pub, BottlesAreFreeOnceTheBarmanIsDead) {
 
 TEST(Pub, TheSign) {
     Session s;
-    std::string sign = narration(s.after("click odejdiBYT\nshow jdihospoda\nclick jdihospoda\nclick cedule"));
+    std::string sign = narration(s.after(std::string(kIntoThePub) + "\nclick odejdihospodain\nclick cedule"));
     EXPECT_NE(sign.find("„U Zlatého Mloka“"), std::string::npos) << sign;
 }
 
 TEST(Pub, TheStrangeManBuysTheEnvelope) {
     Session s;
-    // The envelope from the hanged man, as a player gets it.
-    s.run("click podpostelí\nclick klíče\nclick odejdiBYT\nshow jdiles\nclick jdiles\ndrop knife oběšenec"
-          "\nclick oběšeneczem\ndrop knife oběšeneczem\nclick oběšenecvyvrhnut\nclick odejdiles"
-          "\nshow jdihospoda\nclick jdihospoda\nshow chlappředhospodou");
+    // The envelope from the hanged man, as a player gets it; the telephone
+    // call that summons the man is not part of this game yet.
+    s.run(std::string(kIntoThePub) + "\n" + kFromThePubToTheForest +
+          "\ndrop knife oběšenec\nclick oběšeneczem\ndrop knife oběšeneczem\nclick oběšenecvyvrhnut"
+          "\nclick odejdiles\nclick jdihospoda\nshow chlappředhospodou");
     EXPECT_EQ(s.after("click chlappředhospodou")["narration"], "Vypadá tak nějak podivně...");
+    expectDropIgnored(s, "keys", "chlappředhospodou");
 
-    json before = s.after("drop keys chlappředhospodou");
-    EXPECT_EQ(before["narration"], "Vypadá tak nějak podivně...") << "the keys mean nothing to him";
-
+    json before = s.dump();
     json d = s.after("drop knife chlappředhospodou");
     EXPECT_EQ(d["narration"], "To není moudré!");
     EXPECT_TRUE(Session::has(d["items"], "knife"));
@@ -150,11 +156,7 @@ TEST(Pub, TheGoblinTakesOnlyTheSpirit) {
     Session s;
     s.run(std::string(kIntoThePub) + "\nclick kuprum\nclick kuplíh\nshow šotek");
     EXPECT_EQ(s.after("click šotek")["narration"], "To je šotek!");
-    for (const char* other : {"knife", "rum"}) {
-        json d = s.after(std::string("drop ") + other + " šotek");
-        EXPECT_EQ(d["narration"], "To je šotek!") << other;
-        EXPECT_TRUE(Session::has(d["items"], other)) << other;
-    }
+    for (const char* other : {"knife", "rum", "keys"}) expectDropIgnored(s, other, "šotek");
     json d = s.after("drop líh šotek");
     std::string speech = narration(d);
     EXPECT_EQ(speech.rfind("Šotek:", 0), 0u) << speech;
