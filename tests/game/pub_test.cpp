@@ -58,7 +58,7 @@ TEST(Pub, ShelfSellsEachBottleAtItsPriceAndNotBelow) {
         EXPECT_FALSE(Session::has(d["visible"], b.shelf)) << b.shelf;
         EXPECT_EQ(d["sounds"], json::array({"buy.wav"})) << b.shelf;
         // The pub never restocks, not even after going out and back in.
-        d = s.after("set money 1000\nclick odejdihospodain\nclick jdiHospodain");
+        d = s.after("click odejdihospodain\nclick jdiHospodain");
         EXPECT_FALSE(Session::has(d["visible"], b.shelf)) << b.shelf;
     }
 }
@@ -102,11 +102,11 @@ TEST(Pub, KillingTheBarmanBeforeTheRegulars) {
 
 TEST(Pub, BottlesAreFreeOnceTheBarmanIsDead) {
     Session s;
-    s.run(std::string(kIntoThePub) + "\ndrop knife barman\nset money 0\ndump");
+    s.run(std::string(kIntoThePub) + "\ndrop knife barman\ndump");
     for (const Bottle& b : kBottles) {
         json d = s.after(std::string("click ") + b.shelf);
         EXPECT_EQ(d["narration"], b.taken) << b.shelf;
-        EXPECT_EQ(d["money"], 0) << "nothing taken for " << b.shelf;
+        EXPECT_EQ(d["money"], 350) << "nothing taken for " << b.shelf;
         EXPECT_TRUE(Session::has(d["items"], b.item)) << b.shelf;
         EXPECT_FALSE(Session::has(d["visible"], b.shelf)) << b.shelf;
         EXPECT_EQ(d["sounds"], json::array()) << b.shelf;
