@@ -16,7 +16,7 @@ struct Corridor {
                                core::thing("dveřeeda", forms::Pointer::Hand, "Otevřít dveře do Edovi prcovny")};
     // The same closed door as Eda's, on the right.
     forms::PictureBox dveřety{"dveřety", {8000, 210, 3060, 6825},
-                              core::thing("dveřeeda", forms::Pointer::Hand, "Odemknout dveře do tvojí pracovny")};
+                              core::thing("dveřeeda", forms::Pointer::Hand, "Otevřít dveře do tvojí pracovny")};
 
 private:
     core::Game& g;
