@@ -12,9 +12,8 @@ struct EdasOffice {
     static constexpr forms::Pointer kHand = forms::Pointer::Hand;
 
     forms::PictureBox Edovapracovnaclear{"Edovapracovnaclear", core::kSceneRect, core::scene("Edovapracovnaclear")};
-    // The plugged-in modem starts at the modem's own left edge (a pixel left
-    // of where it was once laid out), so it covers the whole bare modem and a
-    // click on it can never claim the modem has no cable.
+    // The plugged-in modem starts at the bare modem's left edge and covers it
+    // completely, so no click on a plugged-in modem says the cable is missing.
     forms::PictureBox modemon{"modemon", {3360, 6030, 1185, 1305},
                               core::thing("modemon", kHand, "Vzít kabel", false)};
     // The computer is on exactly while its screen is lit.
