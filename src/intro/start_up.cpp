@@ -13,7 +13,7 @@ const char* const StartUp::kSlide3 =
     "šílená rána a dveře vyletěly z pantů...";
 const char* const StartUp::kSlide4 =
     "...do bytu vtrhli nějací chlápci, naštěstí tví kamarádi, a jen tak mezi řečí ti připomněli, že "
-    "jejich šéfovi pořád dlužíš 350 000 Kč...";
+    "jejich šéfovi pořád dlužíš 350\u00a0000\u00a0Kč...";
 const char* const StartUp::kSlide5 =
     "...na znamení přátelství ti uřízli ušní lalůček a ten tlustší ti slíbil, že jestli do zítřka do "
     "večera nebudeš mít prachy, až si pro ně přijdou, zabijou tě jako psa. Pak tě pro jistotu ještě "
