@@ -136,6 +136,8 @@ const Pictures::Picture* Pictures::cutOut(const std::string& name) {
 }
 
 void Pictures::prefetch(std::vector<std::string> names) {
+    collect();
+    near_ = names;
     {
         std::lock_guard lock(mutex_);
         queue_.clear();  // the newest guess replaces the older one
@@ -176,14 +178,17 @@ void Pictures::setDensity(int density) {
         map->clear();
     }
     bytes_ = 0;
+    near_.clear();
 }
 
 void Pictures::trim() {
     if (bytes_ <= budget_) return;
-    // The least recently drawn go first; what this frame drew stays.
+    // The least recently drawn go first; what this frame drew and what is
+    // one click away stay.
     std::vector<std::pair<std::uint64_t, std::string>> old;
     for (auto& [name, e] : entries_)
-        if (e.picture.texture && e.used < frame_) old.emplace_back(e.used, name);
+        if (e.picture.texture && e.used < frame_ && std::find(near_.begin(), near_.end(), name) == near_.end())
+            old.emplace_back(e.used, name);
     std::sort(old.begin(), old.end());
     for (auto& [used, name] : old) {
         if (bytes_ <= budget_) break;

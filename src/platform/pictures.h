@@ -36,7 +36,8 @@ public:
     const Picture* get(const std::string& name);
     // The picture with the white around it made transparent (the drag ghost).
     const Picture* cutOut(const std::string& name);
-    // Decodes these in the background, first to last, unless already done.
+    // Decodes these in the background, first to last, unless already done;
+    // they stay near (never released) until the next prefetch.
     void prefetch(std::vector<std::string> names);
     // Turns what the background thread finished into textures; returns
     // whether any was added.
@@ -83,6 +84,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> queue_;
+    std::vector<std::string> near_;  // the last prefetch
     std::vector<std::pair<Job, SDL_Surface*>> done_;
     std::string decoding_;  // the name the thread works on now
     bool stop_ = false;

@@ -99,10 +99,16 @@ void Renderer::loadPictures(const forms::Form& form) {
 
 void Renderer::setViewport(const Viewport& v) {
     scale_ = v.scale();
-    pictures_->setDensity(scale_ >= 2 ? 2 : 1);
+    // The large set from 2× on, and also between 1× and 2× (a fullscreen
+    // 1080p screen draws at 1.8×): shrinking the large set a little stays
+    // sharp where stretching the small one would blur.
+    pictures_->setDensity(scale_ > 1.01f ? 2 : 1);
     // The viewport is given in output pixels, then the scale applies inside it.
     SDL_RenderSetScale(sdl_, 1, 1);
     SDL_Rect vp{v.x(), v.y(), v.w(), v.h()};
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    bars_ = vp.x > 0 || vp.y > 0 || vp.w < w || vp.h < h;
     SDL_RenderSetViewport(sdl_, &vp);
     SDL_RenderSetScale(sdl_, scale_, scale_);
 }
@@ -231,11 +237,12 @@ void Renderer::draw(const forms::Desktop& desktop, const forms::Form& form, Opti
     pictures_->collect();
     pictures_->beginFrame();
     SDL_RenderSetClipRect(sdl_, nullptr);
-    setColor(kBars);
-    SDL_RenderClear(sdl_);
     SDL_Rect whole{0, 0, forms::toPixels(form.rect().width), forms::toPixels(form.rect().height)};
     canvas_ = whole;
-    fill(whole, form.background());
+    // One pass over the pixels where the canvas fills the output, two with bars.
+    setColor(bars_ ? kBars : form.background());
+    SDL_RenderClear(sdl_);
+    if (bars_ && form.background() != kBars) fill(whole, form.background());
     drawChildren(form, {0, 0, whole.w, whole.h}, whole);
     SDL_RenderSetClipRect(sdl_, nullptr);
     if (options.outlines || options.hints) drawOutlines(form, options.hints);

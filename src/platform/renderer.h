@@ -29,8 +29,7 @@ public:
     Pictures& pictures() { return *pictures_; }
 
     // Where the logical canvas lies on the output, and how large: pictures
-    // come from the large set at a scale of 2 or more, text is rendered at
-    // the output's size. The default is the canvas itself at 1×.
+    // come from the large set above 1×, text is rendered at the output's size. The default is the canvas itself at 1×.
     void setViewport(const Viewport& v);
 
     struct Options {
@@ -90,6 +89,7 @@ private:
     std::filesystem::path data_;
     std::unique_ptr<Pictures> pictures_;
     float scale_ = 1;
+    bool bars_ = false;  // the canvas does not fill the output
     SDL_Rect canvas_{0, 0, 0, 0};  // logical
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
     std::unordered_map<const void*, Text> texts_;

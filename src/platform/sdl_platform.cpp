@@ -21,7 +21,7 @@ namespace {
 constexpr int kSoundChannel = 0;
 constexpr std::uint64_t kNoticeMs = 2000;
 // Decoded pictures kept at 1×; the large set takes four times as much.
-constexpr std::size_t kPictureBudget = 16u << 20;
+constexpr std::size_t kPictureBudget = 8u << 20;
 
 // Milliseconds since this process was started, from the kernel's clock.
 double processAgeMs() {
@@ -65,7 +65,9 @@ bool softwareRasteriser(const std::string& glName) {
 }  // namespace
 
 SdlPlatform::SdlPlatform(std::filesystem::path data) : data_(std::move(data)) {
+    if (timing()) SDL_Log("platform starts %.0f ms after start", processAgeMs());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) throw std::runtime_error(SDL_GetError());
+    if (timing()) SDL_Log("video ready %.0f ms after start", processAgeMs());
     TTF_Init();
     settingsFile_ = settingsPath();
     Loaded loaded = loadSettings(settingsFile_);
@@ -181,6 +183,7 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(form.title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * k, h * k, flags);
     if (!window_) throw std::runtime_error(SDL_GetError());
+    if (timing()) SDL_Log("window made %.0f ms after start", processAgeMs());
     SDL_SetWindowMinimumSize(window_, w / 2, h / 2);
     createRenderer();
     renderer_ = std::make_unique<Renderer>(sdl_, data_);
@@ -194,8 +197,10 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
 
     form.show();
     // The first frame goes into a window already on screen, never a hidden one.
+    if (timing()) SDL_Log("renderer made %.0f ms after start", processAgeMs());
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
+    if (timing()) SDL_Log("window shown %.0f ms after start", processAgeMs());
     updateViewport();
     redraw();
     if (timing()) SDL_Log("first frame shown %.0f ms after start", processAgeMs());
