@@ -50,6 +50,11 @@ public:
     void setDensity(int density);
     int density() const { return density_; }
 
+    // Whether the picture is decoded and kept now.
+    bool has(const std::string& name) const {
+        auto it = entries_.find(name);
+        return it != entries_.end() && it->second.picture.texture;
+    }
     // Marks the start of a frame; what a frame draws is never released.
     void beginFrame() { ++frame_; }
     void setBudget(std::size_t bytes) { budget_ = bytes; }
