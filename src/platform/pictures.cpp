@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/jpeg.h"
 #include "platform/paths.h"
 
 namespace platform {
@@ -35,17 +36,25 @@ Pictures::~Pictures() {
 }
 
 SDL_Surface* Pictures::decode(const std::string& name, int density) const {
-    SDL_Surface* raw = nullptr;
     // A picture missing from the large set is drawn from the small one.
-    if (density == 2) raw = IMG_Load(picturePath(data_ / "2x", name).c_str());
-    if (!raw) raw = IMG_Load(picturePath(data_, name).c_str());
-    if (!raw) return nullptr;
-    // The logical size rides along: a picture of the large set is half its pixels.
-    bool large = density == 2 && std::filesystem::exists(picturePath(data_ / "2x", name));
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, format_, 0);
-    SDL_FreeSurface(raw);
-    if (s) s->userdata = reinterpret_cast<void*>(static_cast<std::intptr_t>(large ? 2 : 1));
-    return s;
+    for (int d = density; d >= 1; --d) {
+        std::filesystem::path file = picturePath(d == 2 ? data_ / "2x" : data_, name);
+        // JPEGs, most of the pictures, go straight into the drawing format;
+        // the rest through SDL_image and one conversion.
+        SDL_Surface* s = file.extension() == ".jpg" ? decodeJpeg(file, format_) : nullptr;
+        if (!s) {
+            if (SDL_Surface* raw = IMG_Load(file.c_str())) {
+                s = SDL_ConvertSurfaceFormat(raw, format_, 0);
+                SDL_FreeSurface(raw);
+            }
+        }
+        // The logical size rides along: a picture of the large set is half its pixels.
+        if (s) {
+            s->userdata = reinterpret_cast<void*>(static_cast<std::intptr_t>(d));
+            return s;
+        }
+    }
+    return nullptr;
 }
 
 const Pictures::Picture* Pictures::adopt(const std::string& name, SDL_Surface* s) {
