@@ -149,10 +149,10 @@ void SdlPlatform::createRenderer() {
     // or =gpu overrides the guess.
     const char* forced = SDL_getenv("TROVANKA_RENDERER");
     bool tryGpu = forced ? std::string_view(forced) == "gpu" : renderNodeExists();
-    std::string why = forced ? "asked for" : "no GPU render node";
+    std::string why = forced ? "asked for" : "no GPU render node", gl;
     if (tryGpu) {
         sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        std::string gl = sdl_ ? glRendererName(sdl_) : "";
+        gl = sdl_ ? glRendererName(sdl_) : "";
         if (sdl_ && softwareRasteriser(gl) && !forced) {
             why = "OpenGL is " + gl;
             SDL_DestroyRenderer(sdl_);
@@ -168,7 +168,7 @@ void SdlPlatform::createRenderer() {
     if (timing()) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(sdl_, &info);
-        SDL_Log("renderer: %s (%s)", info.name, info.flags & SDL_RENDERER_SOFTWARE ? why.c_str() : "GPU");
+        SDL_Log("renderer: %s (%s)", info.name, info.flags & SDL_RENDERER_SOFTWARE ? why.c_str() : gl.c_str());
     }
 }
 
