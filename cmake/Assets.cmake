@@ -1,7 +1,8 @@
 # trovanka_assets(DATA_DIR)
 #
 # Adds the target `assets` (part of ALL) that bakes the picture sources of assets/pictures
-# into DATA_DIR/pictures and synthesises the sound effects into DATA_DIR/sounds.
+# into DATA_DIR/pictures, and again at twice the size into DATA_DIR/2x/pictures for windows
+# scaled 2× or more (the sources are vectors, so the large set is as crisp), and synthesises the sound effects into DATA_DIR/sounds.
 #
 # Baking is one command for the whole folder; the baker itself skips every picture whose
 # output is newer than its SVG, its base SVG and its manifest, so editing one picture
@@ -26,6 +27,7 @@ function(trovanka_assets DATA_DIR)
     add_custom_command(
         OUTPUT "${bake_stamp}"
         COMMAND "${CMAKE_COMMAND}" -E env "${TOOLS_LSAN_OPTIONS}" $<TARGET_FILE:bake> "${pictures_dir}" "${DATA_DIR}/pictures"
+        COMMAND "${CMAKE_COMMAND}" -E env "${TOOLS_LSAN_OPTIONS}" $<TARGET_FILE:bake> --scale 2 "${pictures_dir}" "${DATA_DIR}/2x/pictures"
         COMMAND "${CMAKE_COMMAND}" -E touch "${bake_stamp}"
         DEPENDS bake ${picture_sources}
         COMMENT "Baking pictures into ${DATA_DIR}/pictures"

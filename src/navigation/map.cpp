@@ -82,6 +82,7 @@ void Map::wirePlainMoves() {
         {odejdiWC2, g.toilets.wcclear, g.toilets.wc2clear, "Vrátil ses k pissoárům."},
     };
     for (const Move& m : moves) {
+        g.platform.leadsTo(m.hotspot, m.to);
         m.hotspot.onClick = [this, &to = m.to, &from = m.from, arrival = m.arrival] {
             to.show();
             from.hide();
@@ -92,6 +93,11 @@ void Map::wirePlainMoves() {
 
 void Map::wireConditionalMoves() {
     auto& s = g.state;
+    // Where each way usually leads, so the window can prepare the place.
+    for (auto [hotspot, place] : std::initializer_list<std::pair<forms::Control*, forms::Control*>>{
+             {&jdibyt, &g.flat.bytclear}, {&jdiles, &g.forest.lesclear}, {&jditrafika, &g.tobacconist.trafikaclear},
+             {&jdiHospodain, &g.pub.hospodainclear}, {&odejdihospodain, &g.pub.hospodaclear}, {&odejditrafika, &mapa}})
+        g.platform.leadsTo(*hotspot, *place);
 
     jdibyt.onClick = [this, &s] {
         if (s.money < kDebt) g.flat.bytclear.show();

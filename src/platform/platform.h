@@ -15,6 +15,12 @@ public:
     // Seconds since local midnight, with their fraction: the machine's
     // clock on every platform.
     double secondsSinceMidnight() const;
+    // A hint: a click on `hotspot` may show `place`. While the hotspot can be
+    // clicked, the window prepares the place's pictures in the background.
+    virtual void leadsTo(const forms::Control& hotspot, const forms::Control& place) {
+        (void)hotspot;
+        (void)place;
+    }
 };
 
 }  // namespace platform

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <thread>
 
 #include "platform/paths.h"
+#include "platform/pointers.h"
 
 namespace platform {
 
@@ -25,6 +25,8 @@ constexpr forms::Font kBoxFont{.size = 9.75};
 constexpr forms::Font kBoxTitleFont{.size = 9.75, .bold = true};
 constexpr forms::Font kOutlineFont{.size = 7.5, .bold = true};
 constexpr int kBoxWidth = 420;
+constexpr forms::Color kNoticeText{240, 200, 80};
+constexpr int kSceneBottom = 509;  // the narration line starts below
 
 bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
     return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE;
@@ -72,52 +74,56 @@ std::vector<std::string> wrapLines(TTF_Font* f, const std::string& s, int wrap) 
 
 Renderer::Renderer(SDL_Renderer* sdl, std::filesystem::path data) : sdl_(sdl), data_(std::move(data)) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    // Pictures are kept in the format the renderer draws fastest: the
+    // window's own for the software renderer, ARGB for a GPU.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl_, &info);
+    bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    pictures_ = std::make_unique<Pictures>(sdl_, data_, software ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
 }
 
 Renderer::~Renderer() {
-    for (auto& [name, tex] : pictures_) SDL_DestroyTexture(tex);
+    pictures_.reset();
     for (auto& [owner, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, f] : fonts_) TTF_CloseFont(f);
 }
 
 void Renderer::loadPictures(const forms::Form& form) {
-    std::vector<std::string> names;
-    for (const Control* c : form.declared()) {
-        if (c->kind() != Control::Kind::PictureBox) continue;
-        const std::string& name = static_cast<const forms::PictureBox*>(c)->picture();
-        if (!name.empty() && !pictures_.count(name) &&
-            std::find(names.begin(), names.end(), name) == names.end())
-            names.push_back(name);
-    }
-    if (names.empty()) return;
-    // Decoding is most of the start-up: every core decodes its share of the
-    // files, then the textures are made here, on the thread that draws.
-    std::vector<SDL_Surface*> surfaces(names.size(), nullptr);
-    unsigned workers = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), 4));
-    std::vector<std::thread> threads;
-    for (unsigned w = 0; w < workers; ++w)
-        threads.emplace_back([&, w] {
-            for (std::size_t i = w; i < names.size(); i += workers)
-                surfaces[i] = IMG_Load(picturePath(data_, names[i]).c_str());
-            // SDL keeps an error buffer per thread; these threads are not SDL's own.
-            SDL_TLSCleanup();
-        });
-    for (auto& t : threads) t.join();
-
-    std::optional<std::filesystem::path> missing;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        SDL_Texture* t = surfaces[i] ? SDL_CreateTextureFromSurface(sdl_, surfaces[i]) : nullptr;
-        if (surfaces[i]) SDL_FreeSurface(surfaces[i]);
-        if (t) pictures_[names[i]] = t;
-        else if (!missing) missing = picturePath(data_, names[i]);
-    }
-    if (missing) throw MissingAsset(*missing);
+    for (const Control* c : form.declared())
+        if (c->kind() == Control::Kind::PictureBox && c->shown()) {
+            const std::string& name = static_cast<const forms::PictureBox*>(c)->picture();
+            if (!name.empty()) pictures_->get(name);
+        }
 }
+
+void Renderer::setViewport(const Viewport& v) {
+    scale_ = v.scale();
+    // The large set from 2× on, and also between 1× and 2× (a fullscreen
+    // 1080p screen draws at 1.8×): shrinking the large set a little stays
+    // sharp where stretching the small one would blur.
+    pictures_->setDensity(scale_ > 1.01f ? 2 : 1);
+    // The viewport is given in output pixels, then the scale applies inside it.
+    SDL_RenderSetScale(sdl_, 1, 1);
+    SDL_Rect vp{v.x(), v.y(), v.w(), v.h()};
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    bars_ = vp.x > 0 || vp.y > 0 || vp.w < w || vp.h < h;
+    SDL_RenderSetViewport(sdl_, &vp);
+    SDL_RenderSetScale(sdl_, scale_, scale_);
+}
+
+int Renderer::widthOf(TTF_Font* f, const std::string& s) const {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, s.c_str(), &w, &h);
+    return static_cast<int>(std::lround(w / scale_));
+}
+
+int Renderer::heightOf(TTF_Font* f) const { return static_cast<int>(std::lround(TTF_FontHeight(f) / scale_)); }
 
 TTF_Font* Renderer::font(const forms::Font& f) {
     // Point sizes at 96 dots per inch.
-    int px = static_cast<int>(std::lround(f.size * 96.0 / 72.0));
+    int px = static_cast<int>(std::lround(f.size * 96.0 / 72.0 * scale_));
     bool script = std::string_view(f.name) == "Monotype Corsiva";
     int style = (f.bold ? 1 : 0) | (f.italic ? 2 : 0) | (script ? 4 : 0);
     auto key = std::make_pair(px, style);
@@ -134,12 +140,15 @@ TTF_Font* Renderer::font(const forms::Font& f) {
 const Renderer::Text& Renderer::text(const void* owner, const std::string& s, const forms::Font& f, forms::Color c,
                                      int wrap, forms::Align align) {
     Text& t = texts_[owner];
-    if (t.wrap == wrap && t.text == s && t.font == f && t.color == c && t.align == align) return t;
+    if (t.wrap == wrap && t.text == s && t.font == f && t.color == c && t.align == align && t.scale == scale_)
+        return t;
     if (t.texture) SDL_DestroyTexture(t.texture);
-    t = Text{s, f, c, wrap, align};
+    t = Text{s, f, c, wrap, align, scale_};
     if (s.empty()) return t;
 
+    // Rendered at the output's size, so text is as sharp as the screen.
     TTF_Font* tf = font(f);
+    if (wrap > 0) wrap = static_cast<int>(std::lround(wrap * scale_));
     auto lines = wrapLines(tf, s, wrap);
     int skip = TTF_FontLineSkip(tf);
     int w = wrap;
@@ -172,17 +181,19 @@ const Renderer::Text& Renderer::text(const void* owner, const std::string& s, co
     }
     t.texture = SDL_CreateTextureFromSurface(sdl_, all);
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    t.w = w;
-    t.h = h;
+    SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+    t.texW = w;
+    t.texH = h;
+    t.w = static_cast<int>(std::ceil(w / scale_));
+    t.h = static_cast<int>(std::ceil(h / scale_));
     SDL_FreeSurface(all);
     return t;
 }
 
 SDL_Rect Renderer::canvasRect() const {
-    // The window draws on a logical canvas; a screenshot on its own surface.
+    if (canvas_.w > 0) return canvas_;
     SDL_Rect r{0, 0, 0, 0};
-    SDL_RenderGetLogicalSize(sdl_, &r.w, &r.h);
-    if (r.w == 0 || r.h == 0) SDL_GetRendererOutputSize(sdl_, &r.w, &r.h);
+    SDL_GetRendererOutputSize(sdl_, &r.w, &r.h);
     return r;
 }
 
@@ -210,24 +221,35 @@ void Renderer::bevel(SDL_Rect r, bool sunken) {
 
 void Renderer::blitText(const Text& t, int x, int y, SDL_Rect clip) {
     if (!t.texture) return;
-    SDL_Rect dst{x, y, t.w, t.h}, vis;
-    if (!intersect(dst, clip, vis)) return;
-    SDL_Rect src{vis.x - x, vis.y - y, vis.w, vis.h};
-    SDL_RenderCopy(sdl_, t.texture, &src, &vis);
+    // The texture has output pixels: it covers texW / scale logical ones.
+    float s = t.scale;
+    float l = std::max<float>(x, clip.x), top = std::max<float>(y, clip.y);
+    float r = std::min<float>(x + t.texW / s, clip.x + clip.w), b = std::min<float>(y + t.texH / s, clip.y + clip.h);
+    if (r <= l || b <= top) return;
+    SDL_Rect src{static_cast<int>(std::lround((l - x) * s)), static_cast<int>(std::lround((top - y) * s)),
+                 static_cast<int>(std::lround((r - l) * s)), static_cast<int>(std::lround((b - top) * s))};
+    SDL_FRect vis{l, top, r - l, b - top};
+    SDL_RenderCopyF(sdl_, t.texture, &src, &vis);
 }
 
 void Renderer::draw(const forms::Desktop& desktop, const forms::Form& form, Options options) {
     desktop_ = &desktop;
+    pictures_->collect();
+    pictures_->beginFrame();
     SDL_RenderSetClipRect(sdl_, nullptr);
-    setColor(form.background());
-    SDL_RenderClear(sdl_);
     SDL_Rect whole{0, 0, forms::toPixels(form.rect().width), forms::toPixels(form.rect().height)};
+    canvas_ = whole;
+    // One pass over the pixels where the canvas fills the output, two with bars.
+    setColor(bars_ ? kBars : form.background());
+    SDL_RenderClear(sdl_);
+    if (bars_ && form.background() != kBars) fill(whole, form.background());
     drawChildren(form, {0, 0, whole.w, whole.h}, whole);
     SDL_RenderSetClipRect(sdl_, nullptr);
-    if (options.outlines) drawOutlines(form);
+    if (options.outlines || options.hints) drawOutlines(form, options.hints);
     drawGhost(desktop);
     drawTooltip(desktop);
     if (desktop.messageBoxText()) drawMessageBox(*desktop.messageBoxText(), options.okPressed);
+    if (!options.notice.empty()) drawNotice(options.notice);
 }
 
 void Renderer::drawChildren(const forms::Container& c, SDL_Rect origin, SDL_Rect clip) {
@@ -259,11 +281,9 @@ void Renderer::drawControl(const Control& c, SDL_Rect r, SDL_Rect clip) {
             auto& p = static_cast<const forms::PictureBox&>(c);
             if (p.background()) fill(r, *p.background());
             if (!p.picture().empty())
-                if (auto it = pictures_.find(p.picture()); it != pictures_.end()) {
-                    int w = 0, h = 0;
-                    SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
-                    SDL_Rect dst{r.x, r.y, w, h};
-                    SDL_RenderCopy(sdl_, it->second, nullptr, &dst);
+                if (const Pictures::Picture* pic = pictures_->get(p.picture())) {
+                    SDL_Rect dst{r.x, r.y, pic->w, pic->h};
+                    SDL_RenderCopy(sdl_, pic->texture, nullptr, &dst);
                 }
             drawChildren(p, r, vis);
             SDL_RenderSetClipRect(sdl_, &vis);
@@ -305,16 +325,12 @@ void Renderer::drawTextBox(const forms::TextBox& box, SDL_Rect r, bool focused) 
     bevel(r, true);
     SDL_Rect inner{r.x + 2, r.y + 2, r.w - 4, r.h - 4};
     TTF_Font* f = font(box.font());
-    auto widthOf = [f](const std::string& s) {
-        int w = 0, h = 0;
-        TTF_SizeUTF8(f, s.c_str(), &w, &h);
-        return w;
-    };
+    auto widthOf = [this, f](const std::string& s) { return this->widthOf(f, s); };
     const std::string& s = box.text();
     int caretX = widthOf(s.substr(0, box.caret()));
     // Scroll the text so that the caret stays inside the box.
     int shift = std::max(0, caretX - (inner.w - 4));
-    int x = inner.x + 1 - shift, y = inner.y + (inner.h - TTF_FontHeight(f)) / 2;
+    int x = inner.x + 1 - shift, y = inner.y + (inner.h - heightOf(f)) / 2;
     // Only the stretch inside the box is rendered: a long line can be far
     // wider than a texture may be.
     auto boundary = [&s](std::size_t i) {
@@ -337,30 +353,27 @@ void Renderer::drawTextBox(const forms::TextBox& box, SDL_Rect r, bool focused) 
     const Text& t = text(&box, s.substr(from, to - from), box.font(), forms::colors::black, 0);
     if (focused && box.hasSelection()) {
         int a = widthOf(s.substr(0, box.selectionStart())), b = widthOf(s.substr(0, box.selectionEnd()));
-        SDL_Rect sel{x + a, y, b - a, TTF_FontHeight(f)}, vis;
+        SDL_Rect sel{x + a, y, b - a, heightOf(f)}, vis;
         if (intersect(sel, inner, vis)) fill(vis, {51, 153, 255});
     }
     blitText(t, x + fromX, y, inner);
     if (focused) {
         setColor(forms::colors::black);
-        SDL_RenderDrawLine(sdl_, x + caretX, y, x + caretX, y + TTF_FontHeight(f) - 1);
+        SDL_RenderDrawLine(sdl_, x + caretX, y, x + caretX, y + heightOf(f) - 1);
     }
 }
 
 void Renderer::drawGhost(const forms::Desktop& d) {
     const Control* item = d.dragged();
     if (!item || item->kind() != Control::Kind::PictureBox) return;
-    auto it = pictures_.find(static_cast<const forms::PictureBox*>(item)->picture());
-    if (it == pictures_.end()) return;
-    int w = 0, h = 0;
-    SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
+    // The item itself, without the paper it lies on in the strip.
+    const Pictures::Picture* pic = pictures_->cutOut(static_cast<const forms::PictureBox*>(item)->picture());
+    if (!pic) return;
     forms::Point m = d.mousePosition(), g = d.dragGrab();
-    SDL_Rect dst{forms::toPixels(m.x - g.x), forms::toPixels(m.y - g.y), w, h};
-    SDL_SetTextureAlphaMod(it->second, 120);
-    SDL_RenderCopy(sdl_, it->second, nullptr, &dst);
-    SDL_SetTextureAlphaMod(it->second, 255);
-    setColor(kInk, 160);
-    SDL_RenderDrawRect(sdl_, &dst);
+    SDL_Rect dst{forms::toPixels(m.x - g.x), forms::toPixels(m.y - g.y), pic->w, pic->h};
+    SDL_SetTextureAlphaMod(pic->texture, 170);
+    SDL_RenderCopy(sdl_, pic->texture, nullptr, &dst);
+    SDL_SetTextureAlphaMod(pic->texture, 255);
 }
 
 void Renderer::drawTooltip(const forms::Desktop& d) {
@@ -368,11 +381,14 @@ void Renderer::drawTooltip(const forms::Desktop& d) {
     if (!tip) return;
     static const int owner = 0;
     const Text& t = text(&owner, tip->text, kTipFont, kInk, 0);
-    SDL_Rect box{forms::toPixels(tip->at.x), forms::toPixels(tip->at.y), t.w + 8, t.h + 4};
+    // Below the pointer's picture, not its hot point, so the hand does not
+    // cover the text.
+    int mouseY = forms::toPixels(d.mousePosition().y);
+    SDL_Rect box{forms::toPixels(tip->at.x), mouseY + pointerReach(d.currentPointer()) + 2, t.w + 8, t.h + 4};
     // Keep the whole tip inside the window.
     SDL_Rect canvas = canvasRect();
     box.x = std::clamp(box.x, 0, canvas.w - box.w);
-    if (box.y + box.h > canvas.h) box.y = forms::toPixels(d.mousePosition().y) - box.h - 4;
+    if (box.y + box.h > canvas.h) box.y = mouseY - box.h - 4;
     fill(box, kTipBack);
     frame(box, kInk);
     blitText(t, box.x + 4, box.y + 2, box);
@@ -416,7 +432,7 @@ void Renderer::drawMessageBox(const std::string& s, bool okPressed) {
     frame(inner, kInk);
 }
 
-void Renderer::drawOutlines(const forms::Form& form) {
+void Renderer::drawOutlines(const forms::Form& form, bool hints) {
     for (const Control* c : form.declared()) {
         bool hotspot = c->kind() == Control::Kind::Hotspot ||
                        (c->kind() == Control::Kind::PictureBox && c->pointer != forms::Pointer::Default);
@@ -428,10 +444,23 @@ void Renderer::drawOutlines(const forms::Form& form) {
             for (int x = r.left; x < r.left + r.width && !reachable; x += 60)
                 reachable = forms::Desktop::hitTest(const_cast<forms::Form&>(form), {x, y}) == c;
         if (!reachable) continue;
-        forms::Color col = c->kind() == Control::Kind::Hotspot ? forms::Color{255, 0, 255} : forms::Color{0, 230, 255};
         SDL_Rect px = toPixels(r);
-        frame(px, col);
         SDL_Rect in{px.x + 1, px.y + 1, px.w - 2, px.h - 2};
+        if (hints) {
+            // For the player: gold on the ink outline, with the thing's own name.
+            frame(px, kInk);
+            frame(in, kNoticeText);
+            SDL_Rect inner{px.x + 2, px.y + 2, px.w - 4, px.h - 4};
+            frame(inner, kInk);
+            if (c->tooltip.empty()) continue;
+            const Text& t = text(reinterpret_cast<const char*>(c) + 1, c->tooltip, kTipFont, kInk, 0);
+            SDL_Rect tag{px.x + 3, px.y + 3, t.w + 6, t.h + 2};
+            fill(tag, kNoticeText);
+            blitText(t, tag.x + 3, tag.y + 1, canvasRect());
+            continue;
+        }
+        forms::Color col = c->kind() == Control::Kind::Hotspot ? forms::Color{255, 0, 255} : forms::Color{0, 230, 255};
+        frame(px, col);
         frame(in, col);
         const Text& t = text(reinterpret_cast<const char*>(c) + 1, c->name(), kOutlineFont, forms::colors::white, 0);
         SDL_Rect tag{px.x + 2, px.y + 2, t.w + 4, t.h};
@@ -439,6 +468,20 @@ void Renderer::drawOutlines(const forms::Form& form) {
         SDL_RenderFillRect(sdl_, &tag);
         blitText(t, tag.x + 2, tag.y, canvasRect());
     }
+}
+
+void Renderer::drawNotice(std::string_view notice) {
+    // In the game's ink and gold, in the scene's lower right corner, clear of
+    // the strip at the top and the narration beneath.
+    static const int owner = 0;
+    const Text& t = text(&owner, std::string(notice), kBoxTitleFont, kNoticeText, 0);
+    SDL_Rect canvas = canvasRect();
+    SDL_Rect box{canvas.w - t.w - 24 - 8, kSceneBottom - t.h - 8 - 8, t.w + 24, t.h + 8};
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    setColor(kInk, 220);
+    SDL_RenderFillRect(sdl_, &box);
+    frame(box, kNoticeText);
+    blitText(t, box.x + 12, box.y + 4, box);
 }
 
 }  // namespace platform

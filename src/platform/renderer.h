@@ -6,11 +6,14 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "forms/desktop.h"
+#include "platform/pictures.h"
+#include "platform/viewport.h"
 
 namespace platform {
 
@@ -21,14 +24,23 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Loads every picture the form's controls show, once; throws MissingAsset.
+    // Decodes the pictures the form shows now (the rest come when needed).
     void loadPictures(const forms::Form& form);
+    Pictures& pictures() { return *pictures_; }
+
+    // Where the logical canvas lies on the output, and how large: pictures
+    // come from the large set above 1×, text is rendered at the output's size. The default is the canvas itself at 1×.
+    void setViewport(const Viewport& v);
 
     struct Options {
         bool outlines = false;  // every reachable hotspot's rectangle and name
         bool okPressed = false;  // the message box's OK button drawn pressed
+        bool hints = false;      // the same hotspots outlined in the game's own style
+        std::string_view notice;  // a short confirmation in the corner
     };
     void draw(const forms::Desktop& desktop, const forms::Form& form, Options options);
+    // The colour of the bars beside the canvas: the narration's black.
+    static constexpr forms::Color kBars{0, 0, 0};
 
     // Where the message box and its OK button lie, in pixels.
     SDL_Rect messageBoxRect(const std::string& text);
@@ -42,10 +54,16 @@ private:
         forms::Color color;
         int wrap = -1;
         forms::Align align = forms::Align::Left;
+        float scale = 0;
         SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
+        int texW = 0, texH = 0;  // output pixels
+        int w = 0, h = 0;        // logical pixels
     };
+    // The font at the output's size, and widths measured with it in
+    // logical pixels.
     TTF_Font* font(const forms::Font& f);
+    int widthOf(TTF_Font* f, const std::string& s) const;
+    int heightOf(TTF_Font* f) const;
     // A cached texture of `text` wrapped at `wrap` pixels (0: one line).
     const Text& text(const void* owner, const std::string& s, const forms::Font& f, forms::Color c, int wrap,
                      forms::Align align = forms::Align::Left);
@@ -58,7 +76,8 @@ private:
     void drawTooltip(const forms::Desktop& d);
     void drawGhost(const forms::Desktop& d);
     void drawMessageBox(const std::string& text, bool okPressed);
-    void drawOutlines(const forms::Form& form);
+    void drawOutlines(const forms::Form& form, bool hints);
+    void drawNotice(std::string_view notice);
     void blitText(const Text& t, int x, int y, SDL_Rect clip);
     SDL_Rect canvasRect() const;
     void setColor(forms::Color c, Uint8 a = 255);
@@ -68,7 +87,10 @@ private:
 
     SDL_Renderer* sdl_;
     std::filesystem::path data_;
-    std::unordered_map<std::string, SDL_Texture*> pictures_;
+    std::unique_ptr<Pictures> pictures_;
+    float scale_ = 1;
+    bool bars_ = false;  // the canvas does not fill the output
+    SDL_Rect canvas_{0, 0, 0, 0};  // logical
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
     std::unordered_map<const void*, Text> texts_;
     const forms::Desktop* desktop_ = nullptr;

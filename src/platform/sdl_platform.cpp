@@ -8,26 +8,20 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <iostream>
 #include <string>
 
 #include "platform/paths.h"
+#include "platform/pointers.h"
+#include "platform/snapshot.h"
 
 namespace platform {
 
 namespace {
 constexpr int kSoundChannel = 0;
-
-// Where each pointer picture points: the fingertip, the pupil, the heel...
-struct HotPoint {
-    forms::Pointer pointer;
-    int x, y;
-};
-constexpr HotPoint kHotPoints[] = {
-    {forms::Pointer::Hand, 10, 1}, {forms::Pointer::Eye, 16, 16}, {forms::Pointer::Legs, 16, 16},
-    {forms::Pointer::Talk, 16, 13}, {forms::Pointer::Buy, 16, 16},
-};
-
-forms::Point twips(int x, int y) { return {forms::toTwips(x), forms::toTwips(y)}; }
+constexpr std::uint64_t kNoticeMs = 2000;
+// Decoded pictures kept at 1×; the large set takes four times as much.
+constexpr std::size_t kPictureBudget = 8u << 20;
 
 // Milliseconds since this process was started, from the kernel's clock.
 double processAgeMs() {
@@ -40,24 +34,46 @@ double processAgeMs() {
     double startedMs = std::stod(field) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
     return up.tv_sec * 1000.0 + up.tv_nsec / 1e6 - startedMs;
 }
+
+bool timing() { return SDL_getenv("TROVANKA_TIMING") != nullptr; }
+
+// A GPU shows up as a DRM render node; without one, OpenGL can only be a
+// software rasteriser, and SDL's own software renderer is lighter and faster.
+bool renderNodeExists() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().starts_with("renderD")) return true;
+    return false;
+}
+
+// The OpenGL driver's own name for itself, when the renderer uses OpenGL.
+std::string glRendererName(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    if (!info.name || !std::string_view(info.name).starts_with("opengl")) return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool softwareRasteriser(const std::string& glName) {
+    for (const char* s : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR"})
+        if (glName.find(s) != std::string::npos) return true;
+    return false;
+}
 }  // namespace
 
 SdlPlatform::SdlPlatform(std::filesystem::path data) : data_(std::move(data)) {
+    if (timing()) SDL_Log("platform starts %.0f ms after start", processAgeMs());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) throw std::runtime_error(SDL_GetError());
+    if (timing()) SDL_Log("video ready %.0f ms after start", processAgeMs());
     TTF_Init();
-    // No audio device is no reason to stop: the game just runs silently.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0) {
-        audio_ = true;
-        Mix_AllocateChannels(1);
-        // The built-in default sound: a short soft two-tone beep.
-        for (int i = 0; i < 22050 / 6; ++i) {
-            double t = i / 22050.0, env = std::exp(-t * 18.0);
-            double f = i < 22050 / 12 ? 880.0 : 660.0;
-            fallbackSamples_.push_back(static_cast<Sint16>(9000 * env * std::sin(2 * M_PI * f * t)));
-        }
-        fallback_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(fallbackSamples_.data()),
-                                      static_cast<Uint32>(fallbackSamples_.size() * sizeof(Sint16)));
-    }
+    settingsFile_ = settingsPath();
+    Loaded loaded = loadSettings(settingsFile_);
+    if (loaded.warning) std::cerr << "trovanka2: " << *loaded.warning << "\n";
+    settings_ = loaded.settings;
+    picturesReady_ = SDL_RegisterEvents(1);
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -67,9 +83,7 @@ SdlPlatform::~SdlPlatform() {
         if (fallback_) Mix_FreeChunk(fallback_);
         Mix_CloseAudio();
     }
-    for (SDL_Cursor* c : cursors_)
-        if (c) SDL_FreeCursor(c);
-    if (icon_) SDL_FreeSurface(icon_);
+    freePointers();
     for (auto& [form, icon] : icons_)
         if (icon) SDL_FreeSurface(icon);
     renderer_.reset();
@@ -79,16 +93,85 @@ SdlPlatform::~SdlPlatform() {
     SDL_Quit();
 }
 
-void SdlPlatform::loadPointers() {
+void SdlPlatform::openAudio() {
+    // No audio device is no reason to stop: the game just runs silently, and
+    // a device that failed is closed for good, so nothing keeps polling it.
+    // It opens after the first frame, or at the first sound if that is sooner.
+    if (audioTried_) return;
+    audioTried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    audio_ = true;
+    Mix_AllocateChannels(1);
+    // The built-in default sound: a short soft two-tone beep.
+    for (int i = 0; i < 22050 / 6; ++i) {
+        double t = i / 22050.0, env = std::exp(-t * 18.0);
+        double f = i < 22050 / 12 ? 880.0 : 660.0;
+        fallbackSamples_.push_back(static_cast<Sint16>(9000 * env * std::sin(2 * M_PI * f * t)));
+    }
+    fallback_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(fallbackSamples_.data()),
+                                  static_cast<Uint32>(fallbackSamples_.size() * sizeof(Sint16)));
+}
+
+void SdlPlatform::freePointers() {
+    for (SDL_Cursor*& c : cursors_) {
+        if (c) SDL_FreeCursor(c);
+        c = nullptr;
+    }
+    if (icon_) SDL_FreeSurface(icon_);
+    icon_ = nullptr;
+}
+
+void SdlPlatform::loadPointers(int density) {
+    if (density == pointerDensity_) return;
+    SDL_SetCursor(nullptr);
+    freePointers();
+    pointerDensity_ = density;
     for (const HotPoint& h : kHotPoints) {
-        auto path = pointerPath(data_, forms::pointerName(h.pointer));
-        SDL_Surface* s = IMG_Load(path.c_str());
-        if (!s) throw MissingAsset(path);
-        cursors_[static_cast<int>(h.pointer)] = SDL_CreateColorCursor(s, h.x, h.y);
+        const char* name = forms::pointerName(h.pointer);
+        SDL_Surface* s = density == 2 ? IMG_Load(pointerPath(data_ / "2x", name).c_str()) : nullptr;
+        int k = s ? 2 : 1;
+        if (!s) s = IMG_Load(pointerPath(data_, name).c_str());
+        if (!s) throw MissingAsset(pointerPath(data_, name));
+        cursors_[static_cast<int>(h.pointer)] = SDL_CreateColorCursor(s, h.x * k, h.y * k);
         if (h.pointer == forms::Pointer::Legs) icon_ = s;
         else SDL_FreeSurface(s);
     }
     cursors_[static_cast<int>(forms::Pointer::Default)] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    iconOf_ = nullptr;  // the next frame puts the front form's own icon back
+    shownPointer_ = forms::Pointer::Default;
+    SDL_SetCursor(cursors_[0]);
+}
+
+void SdlPlatform::createRenderer() {
+    // The accelerated renderer only on a real GPU. TROVANKA_RENDERER=software
+    // or =gpu overrides the guess.
+    const char* forced = SDL_getenv("TROVANKA_RENDERER");
+    bool tryGpu = forced ? std::string_view(forced) == "gpu" : renderNodeExists();
+    std::string why = forced ? "asked for" : "no GPU render node", gl;
+    if (tryGpu) {
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        gl = sdl_ ? glRendererName(sdl_) : "";
+        if (sdl_ && softwareRasteriser(gl) && !forced) {
+            why = "OpenGL is " + gl;
+            SDL_DestroyRenderer(sdl_);
+            sdl_ = nullptr;
+        }
+    }
+    if (!sdl_) {
+        // Drawn straight into the window's shared memory, no OpenGL between.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdl_) throw std::runtime_error(SDL_GetError());
+    if (timing()) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(sdl_, &info);
+        SDL_Log("renderer: %s (%s)", info.name, info.flags & SDL_RENDERER_SOFTWARE ? why.c_str() : gl.c_str());
+    }
 }
 
 void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
@@ -99,20 +182,24 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
         w = std::max(w, forms::toPixels(f->rect().width));
         h = std::max(h, forms::toPixels(f->rect().height));
     }
-    window_ = SDL_CreateWindow(form.title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    // The largest whole-number scale that fits the desktop's usable area.
+    SDL_Rect usable{0, 0, w, h};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int k = Viewport::wholeScale(usable.w, usable.h, w, h);
+    Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
+    if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(form.title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * k, h * k, flags);
     if (!window_) throw std::runtime_error(SDL_GetError());
-    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdl_) throw std::runtime_error(SDL_GetError());
-    // Everything is drawn on an 800 × 600 logical canvas.
-    SDL_RenderSetLogicalSize(sdl_, w, h);
+    if (timing()) SDL_Log("window made %.0f ms after start", processAgeMs());
+    SDL_SetWindowMinimumSize(window_, w / 2, h / 2);
+    createRenderer();
     renderer_ = std::make_unique<Renderer>(sdl_, data_);
-    std::uint64_t loading = now();
-    for (const forms::Form* f : desktop.forms()) renderer_->loadPictures(*f);
-    if (SDL_getenv("TROVANKA_TIMING"))
-        SDL_Log("pictures loaded in %llu ms", static_cast<unsigned long long>(now() - loading));
-    loadPointers();
+    renderer_->pictures().onReady = [type = picturesReady_] {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+    };
+    updateViewport();
     for (const forms::Form* f : desktop.forms())
         if (!f->icon.empty()) {
             auto path = picturePath(data_, f->icon);
@@ -121,11 +208,15 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     SDL_StartTextInput();
 
     form.show();
-    redraw();
+    // The first frame goes into a window already on screen, never a hidden one.
+    if (timing()) SDL_Log("renderer made %.0f ms after start", processAgeMs());
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
-    // Start-up time from process start to the first frame on screen.
-    if (SDL_getenv("TROVANKA_TIMING")) SDL_Log("first frame shown %.0f ms after start", processAgeMs());
+    if (timing()) SDL_Log("window shown %.0f ms after start", processAgeMs());
+    updateViewport();
+    redraw();
+    if (timing()) SDL_Log("first frame shown %.0f ms after start", processAgeMs());
+    openAudio();
     try {
         loop([] { return false; });
     } catch (const forms::ProgramEnded&) {
@@ -142,11 +233,18 @@ void SdlPlatform::runModal(const std::function<bool()>& done) {
 void SdlPlatform::loop(const std::function<bool()>& done) {
     while (!done()) {
         if (dirty_) redraw();
+        if (clickStarted_) {
+            double ms = (SDL_GetPerformanceCounter() - clickStarted_) * 1000.0 / SDL_GetPerformanceFrequency();
+            SDL_Log("click handled and drawn in %.2f ms", ms);
+            clickStarted_ = 0;
+        }
         updatePointer();
         // Sleep until an event comes or the next timer is due; never spin.
+        std::optional<std::uint64_t> deadline = desktop_->nextDeadline();
+        if (noticeUntil_ && (!deadline || noticeUntil_ < *deadline)) deadline = noticeUntil_;
         SDL_Event e;
         int got;
-        if (auto deadline = desktop_->nextDeadline()) {
+        if (deadline) {
             std::uint64_t t = now();
             int wait = *deadline > t ? static_cast<int>(std::min<std::uint64_t>(*deadline - t, 1000)) : 0;
             got = SDL_WaitEventTimeout(&e, wait);
@@ -158,30 +256,94 @@ void SdlPlatform::loop(const std::function<bool()>& done) {
             while (!done() && SDL_PollEvent(&e)) handle(e);
         }
         desktop_->runDue();
+        if (noticeUntil_ && now() >= noticeUntil_) {
+            noticeUntil_ = 0;
+            notice_.clear();
+            dirty_ = true;
+        }
+    }
+}
+
+void SdlPlatform::updateViewport() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    forms::Form* form = desktop_->front();
+    int lw = form ? forms::toPixels(form->rect().width) : 800, lh = form ? forms::toPixels(form->rect().height) : 600;
+    viewport_ = Viewport::fit(w, h, lw, lh);
+    renderer_->setViewport(viewport_);
+    renderer_->pictures().setBudget(kPictureBudget * renderer_->pictures().density() * renderer_->pictures().density());
+    loadPointers(renderer_->pictures().density());
+    dirty_ = true;
+}
+
+bool SdlPlatform::handleGlobalKey(const SDL_Event& e) {
+    if (e.type == SDL_KEYUP && e.key.keysym.sym == SDLK_TAB) {
+        hints_ = false;
+        dirty_ = true;
+        return true;
+    }
+    if (e.type != SDL_KEYDOWN) return false;
+    const SDL_Keymod mod = static_cast<SDL_Keymod>(e.key.keysym.mod);
+    const bool ctrl = mod & KMOD_CTRL, alt = mod & KMOD_ALT;
+    switch (e.key.keysym.sym) {
+        case SDLK_q:
+            if (!ctrl) return false;
+            desktop_->endProgram();  // as the X button does
+        case SDLK_m:
+            if (!ctrl) return false;
+            if (!e.key.repeat) toggleMute();
+            return true;
+        case SDLK_F11:
+            if (!e.key.repeat) toggleFullscreen();
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (!alt) return false;
+            if (!e.key.repeat) toggleFullscreen();
+            return true;
+        case SDLK_F12:
+            if (!e.key.repeat) screenshot();
+            return true;
+        case SDLK_TAB:
+            if (!hints_) dirty_ = true;
+            hints_ = true;
+            return true;
+        default: return false;
     }
 }
 
 void SdlPlatform::handle(const SDL_Event& e) {
     if (e.type == SDL_QUIT) throw forms::ProgramEnded{};
-    if (e.type == SDL_WINDOWEVENT) {
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw forms::ProgramEnded{};
-        dirty_ = true;
+    if (e.type == picturesReady_) {
+        renderer_->pictures().collect();
         return;
     }
+    if (e.type == SDL_WINDOWEVENT) {
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw forms::ProgramEnded{};
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateViewport();
+        // Only what shows or uncovers the picture needs drawing again.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED)
+            dirty_ = true;
+        return;
+    }
+    if (handleGlobalKey(e)) return;
     if (desktop_->messageBoxText()) {
         handleMessageBox(e);
         return;
     }
     switch (e.type) {
-        case SDL_MOUSEMOTION: desktop_->mouseMove(twips(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEMOTION: desktop_->mouseMove(viewport_.toTwips(e.motion.x, e.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             auto b = e.button.button == SDL_BUTTON_LEFT    ? forms::MouseButton::Left
                      : e.button.button == SDL_BUTTON_RIGHT ? forms::MouseButton::Right
                                                            : forms::MouseButton::Middle;
-            desktop_->mouseMove(twips(e.button.x, e.button.y));
-            if (e.type == SDL_MOUSEBUTTONDOWN) desktop_->mouseDown(b, twips(e.button.x, e.button.y));
-            else desktop_->mouseUp(b, twips(e.button.x, e.button.y));
+            forms::Point at = viewport_.toTwips(e.button.x, e.button.y);
+            if (e.type == SDL_MOUSEBUTTONUP && timing()) clickStarted_ = SDL_GetPerformanceCounter();
+            desktop_->mouseMove(at);
+            if (e.type == SDL_MOUSEBUTTONDOWN) desktop_->mouseDown(b, at);
+            else desktop_->mouseUp(b, at);
             break;
         }
         case SDL_TEXTINPUT: desktop_->textInput(e.text.text); break;
@@ -214,7 +376,8 @@ void SdlPlatform::handleMessageBox(const SDL_Event& e) {
     const std::string& text = *desktop_->messageBoxText();
     SDL_Rect ok = renderer_->messageBoxOkRect(text);
     auto overOk = [&](int x, int y) {
-        SDL_Point p{x, y};
+        forms::Point at = viewport_.toLogical(x, y);
+        SDL_Point p{at.x, at.y};
         return SDL_PointInRect(&p, &ok) == SDL_TRUE;
     };
     switch (e.type) {
@@ -247,8 +410,34 @@ void SdlPlatform::redraw() {
         auto it = icons_.find(form);
         SDL_SetWindowIcon(window_, it != icons_.end() ? it->second : icon_);
     }
-    renderer_->draw(*desktop_, *form, {.okPressed = okPressed_});
+    renderer_->draw(*desktop_, *form, {.okPressed = okPressed_, .hints = hints_, .notice = notice_});
     SDL_RenderPresent(sdl_);
+    prefetch();
+}
+
+void SdlPlatform::prefetch() {
+    // The places one click away: where every hotspot the player can click
+    // now leads, then what may appear in the places on screen.
+    std::vector<std::string> names;
+    auto add = [&](const forms::Control& c) {
+        if (c.kind() != forms::Control::Kind::PictureBox) return;
+        const std::string& p = static_cast<const forms::PictureBox&>(c).picture();
+        if (!p.empty() && std::find(names.begin(), names.end(), p) == names.end()) names.push_back(p);
+    };
+    std::function<void(const forms::Control&, bool)> addTree = [&](const forms::Control& c, bool hiddenOnly) {
+        if (!hiddenOnly || !c.visible()) add(c);
+        if (c.kind() == forms::Control::Kind::PictureBox)
+            for (const forms::Control* child : static_cast<const forms::Container&>(c).children())
+                if (hiddenOnly || child->visible()) addTree(*child, hiddenOnly);
+    };
+    for (const Way& w : ways_)
+        if (w.hotspot->shown() && !w.place->shown()) addTree(*w.place, false);
+    if (forms::Form* form = desktop_->front())
+        for (const forms::Control* c : form->children())
+            if (c->visible()) addTree(*c, true);
+    if (names == prefetched_) return;
+    prefetched_ = names;
+    renderer_->pictures().prefetch(std::move(names));
 }
 
 void SdlPlatform::updatePointer() {
@@ -256,6 +445,60 @@ void SdlPlatform::updatePointer() {
     if (p == shownPointer_ && SDL_GetCursor() == cursors_[static_cast<int>(p)]) return;
     shownPointer_ = p;
     if (SDL_Cursor* c = cursors_[static_cast<int>(p)]) SDL_SetCursor(c);
+}
+
+void SdlPlatform::notify(std::string text) {
+    notice_ = std::move(text);
+    noticeUntil_ = now() + kNoticeMs;
+    dirty_ = true;
+}
+
+void SdlPlatform::saveSettings() {
+    if (auto problem = platform::saveSettings(settingsFile_, settings_))
+        std::cerr << "trovanka2: " << *problem << "\n";
+}
+
+void SdlPlatform::toggleFullscreen() {
+    settings_.fullscreen = !settings_.fullscreen;
+    SDL_SetWindowFullscreen(window_, settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    updateViewport();
+    saveSettings();
+    notify(settings_.fullscreen ? "Celá obrazovka (F11 zpět)" : "Hra v okně");
+}
+
+void SdlPlatform::toggleMute() {
+    settings_.muted = !settings_.muted;
+    if (settings_.muted && audio_) Mix_HaltChannel(-1);
+    saveSettings();
+    notify(settings_.muted ? "Zvuk vypnut (Ctrl+M)" : "Zvuk zapnut");
+}
+
+void SdlPlatform::screenshot() {
+    forms::Form* form = desktop_->front();
+    if (!form) return;
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    std::filesystem::path folder = picturesFolder();
+    std::filesystem::path file = snapshotFile(folder, local);
+    // The logical canvas at 1×, drawn apart from the window.
+    int w = forms::toPixels(form->rect().width), h = forms::toPixels(form->rect().height);
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* soft = canvas ? SDL_CreateSoftwareRenderer(canvas) : nullptr;
+    bool ok = false;
+    if (soft) {
+        {
+            Renderer r(soft, data_);
+            r.draw(*desktop_, *form, {});
+            SDL_RenderPresent(soft);
+        }
+        SDL_DestroyRenderer(soft);
+        ok = !folder.empty() && IMG_SavePNG(canvas, file.c_str()) == 0;
+    }
+    if (canvas) SDL_FreeSurface(canvas);
+    if (ok) notify("Snímek uložen: " + file.filename().string());
+    else notify("Snímek se nepodařilo uložit");
+    if (!ok) std::cerr << "trovanka2: cannot write " << file.string() << ": " << SDL_GetError() << "\n";
 }
 
 std::string SdlPlatform::clipboardText() {
@@ -273,7 +516,8 @@ Mix_Chunk* SdlPlatform::sound(const std::filesystem::path& file) {
 }
 
 void SdlPlatform::playSound(std::string_view name) {
-    if (!audio_) return;
+    openAudio();
+    if (!audio_ || settings_.muted) return;
     Mix_Chunk* chunk = sound(soundPath(data_, name));
     // One channel: a new sound cuts off the one playing.
     Mix_PlayChannel(kSoundChannel, chunk ? chunk : fallback_, 0);

@@ -1,5 +1,7 @@
 #pragma once
-// The real platform: one borderless SDL2 window, SDL2_mixer for the waves.
+// The real platform: one borderless SDL2 window that scales the game's
+// canvas to any size, SDL2_mixer for the waves, and the keys desktop players
+// expect (fullscreen, mute, screenshot, hotspot hints, quit).
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -7,9 +9,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/renderer.h"
+#include "platform/settings.h"
+#include "platform/viewport.h"
 
 namespace platform {
 
@@ -18,23 +24,37 @@ public:
     explicit SdlPlatform(std::filesystem::path data);
     ~SdlPlatform() override;
 
-    // Opens the window for `form` (loading its pictures), shows the form and
-    // runs until the program ends. Throws MissingAsset before the window shows.
+    // Opens the window for `form`, shows the form and runs until the program
+    // ends. Pictures are decoded when first needed.
     void run(forms::Desktop& desktop, forms::Form& form);
 
     std::uint64_t now() override { return SDL_GetTicks64(); }
     void runModal(const std::function<bool()>& done) override;
     void invalidate() override { dirty_ = true; }
     void playSound(std::string_view name) override;
+    void leadsTo(const forms::Control& hotspot, const forms::Control& place) override {
+        ways_.push_back({&hotspot, &place});
+    }
 
 private:
     static std::string clipboardText();
+    void createRenderer();
+    void openAudio();
     void loop(const std::function<bool()>& done);
     void handle(const SDL_Event& e);
+    bool handleGlobalKey(const SDL_Event& e);
     void handleMessageBox(const SDL_Event& e);
     void redraw();
+    void prefetch();
+    void updateViewport();
     void updatePointer();
-    void loadPointers();
+    void loadPointers(int density);
+    void freePointers();
+    void toggleFullscreen();
+    void toggleMute();
+    void screenshot();
+    void notify(std::string text);
+    void saveSettings();
     Mix_Chunk* sound(const std::filesystem::path& file);
 
     std::filesystem::path data_;
@@ -42,6 +62,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    Viewport viewport_;
+    int pointerDensity_ = 0;
     std::array<SDL_Cursor*, 6> cursors_{};
     SDL_Surface* icon_ = nullptr;
     std::map<const forms::Form*, SDL_Surface*> icons_;  // the forms' own icons
@@ -49,6 +71,22 @@ private:
     forms::Pointer shownPointer_ = forms::Pointer::Default;
     bool dirty_ = true;
     bool okPressed_ = false;
+    bool hints_ = false;  // Tab held: every reachable hotspot outlined
+    std::string notice_;
+    std::uint64_t noticeUntil_ = 0;
+    std::filesystem::path settingsFile_;
+    Settings settings_;
+    Uint32 picturesReady_ = 0;
+    Uint64 clickStarted_ = 0;  // TROVANKA_TIMING: when the last click came  // the event the decoding thread sends
+
+    struct Way {
+        const forms::Control* hotspot;
+        const forms::Control* place;
+    };
+    std::vector<Way> ways_;
+    std::vector<std::string> prefetched_;
+
+    bool audioTried_ = false;
     bool audio_ = false;
     std::map<std::filesystem::path, Mix_Chunk*> chunks_;
     Mix_Chunk* fallback_ = nullptr;

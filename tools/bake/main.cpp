@@ -1,7 +1,9 @@
-// bake SRC_DIR OUT_DIR
+// bake [--scale N] SRC_DIR OUT_DIR
 //     Renders every picture listed in the *.tsv manifests of SRC_DIR from its SVG source
 //     into OUT_DIR (name.jpg, name.bmp, or name.png for a cursor). Pictures whose output
-//     is newer than everything it is made from are left alone.
+//     is newer than everything it is made from are left alone. With --scale N every
+//     picture is rendered at N times its listed size from the same vectors, for windows
+//     that draw the game N times larger.
 //
 // bake --sheet SRC_DIR OUT_DIR FONT.ttf SHEET.png
 //     Draws a contact sheet of the pictures already baked into OUT_DIR.
@@ -71,7 +73,7 @@ struct Base {
 
 class Baker {
 public:
-    Baker(fs::path src, fs::path out) : src_(std::move(src)), out_(std::move(out)) {}
+    Baker(fs::path src, fs::path out, int scale = 1) : src_(std::move(src)), out_(std::move(out)), scale_(scale) {}
 
     int run() {
         if (!fs::is_directory(src_)) {
@@ -161,7 +163,7 @@ private:
                 return;
             }
 
-            Surface picture = make_surface(entry.width, entry.height);
+            Surface picture = make_surface(entry.width * scale_, entry.height * scale_);
             cairo_t* cr = cairo_create(picture.get());
             if (entry.kind != Kind::cursor || entry.placement) {
                 cairo_set_source_rgb(cr, 1, 1, 1);
@@ -182,11 +184,11 @@ private:
                          size_text(base.width, base.height) + ")");
                     return;
                 }
-                cairo_set_source_surface(cr, base.pixels.get(), -at.x, -at.y);
+                cairo_set_source_surface(cr, base.pixels.get(), -at.x * scale_, -at.y * scale_);
                 cairo_paint(cr);
             }
             try {
-                svg.render(cr, entry.width, entry.height);
+                svg.render(cr, entry.width * scale_, entry.height * scale_);
             } catch (...) {
                 cairo_destroy(cr);
                 throw;
@@ -212,12 +214,12 @@ private:
             }
             base.width = static_cast<int>(std::ceil(svg.width()));
             base.height = static_cast<int>(std::ceil(svg.height()));
-            Surface pixels = make_surface(base.width, base.height);
+            Surface pixels = make_surface(base.width * scale_, base.height * scale_);
             cairo_t* cr = cairo_create(pixels.get());
             cairo_set_source_rgb(cr, 1, 1, 1);
             cairo_paint(cr);
             try {
-                svg.render(cr, svg.width(), svg.height());
+                svg.render(cr, svg.width() * scale_, svg.height() * scale_);
             } catch (...) {
                 cairo_destroy(cr);
                 throw;
@@ -232,6 +234,7 @@ private:
 
     fs::path src_;
     fs::path out_;
+    int scale_ = 1;
     fs::file_time_type baker_time_ = fs::file_time_type::min();
     std::vector<std::string> errors_;
     std::map<std::string, Base> bases_;
@@ -240,7 +243,7 @@ private:
 };
 
 int usage() {
-    std::cerr << "usage: bake SRC_DIR OUT_DIR\n"
+    std::cerr << "usage: bake [--scale N] SRC_DIR OUT_DIR\n"
                  "       bake --sheet SRC_DIR OUT_DIR FONT.ttf SHEET.png\n";
     return 2;
 }
@@ -249,13 +252,19 @@ int usage() {
 }  // namespace bake
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    int scale = 1;
+    if (args.size() >= 2 && args[0] == "--scale") {
+        if (args[1] != "1" && args[1] != "2" && args[1] != "3") return bake::usage();
+        scale = std::stoi(args[1]);
+        args.erase(args.begin(), args.begin() + 2);
+    }
     const bool sheet = !args.empty() && args[0] == "--sheet";
-    if (sheet ? args.size() != 5 : args.size() != 2) return bake::usage();
+    if (sheet ? args.size() != 5 || scale != 1 : args.size() != 2) return bake::usage();
 
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     const int status = sheet ? bake::make_sheet(args[1], args[2], args[3], args[4])
-                             : bake::Baker(args[0], args[1]).run();
+                             : bake::Baker(args[0], args[1], scale).run();
     IMG_Quit();
     return status;
 }

@@ -1,0 +1,99 @@
+#pragma once
+// The game's pictures as textures, decoded when first needed: a picture is
+// read once, on a background thread when it can be foreseen (prefetch) or at
+// once when it is drawn before that, converted there straight into the pixel
+// format the renderer draws, and turned into a texture on the drawing thread.
+// Pictures far from the player are released only when the cache outgrows
+// its budget.
+#include <SDL.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class Pictures {
+public:
+    // `density` 1 reads the baked pictures, 2 the set baked at twice the size.
+    Pictures(SDL_Renderer* sdl, std::filesystem::path data, Uint32 format);
+    ~Pictures();
+    Pictures(const Pictures&) = delete;
+    Pictures& operator=(const Pictures&) = delete;
+
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;  // logical pixels
+    };
+    // The picture, decoded now if no one did yet; nullptr when it cannot be.
+    const Picture* get(const std::string& name);
+    // The picture with the white around it made transparent (the drag ghost).
+    const Picture* cutOut(const std::string& name);
+    // Decodes these in the background, first to last, unless already done;
+    // they stay near (never released) until the next prefetch.
+    void prefetch(std::vector<std::string> names);
+    // Turns what the background thread finished into textures; returns
+    // whether any was added.
+    bool collect();
+    // Called on the background thread when a picture is ready to collect.
+    std::function<void()> onReady;
+
+    // Which set to draw from: 1 or 2 (twice the pixels). Changing it drops
+    // the textures of the other set.
+    void setDensity(int density);
+    int density() const { return density_; }
+
+    // Whether the picture is decoded and kept now.
+    bool has(const std::string& name) const {
+        auto it = entries_.find(name);
+        return it != entries_.end() && it->second.picture.texture;
+    }
+    // Marks the start of a frame; what a frame draws is never released.
+    void beginFrame() { ++frame_; }
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    struct Entry {
+        Picture picture;
+        std::size_t bytes = 0;
+        std::uint64_t used = 0;  // the last frame that drew it
+        bool failed = false;
+    };
+    struct Job {
+        std::string name;
+        int density;
+    };
+    SDL_Surface* decode(const std::string& name, int density) const;
+    const Picture* adopt(const std::string& name, SDL_Surface* s);
+    void work();
+    void trim();
+
+    SDL_Renderer* sdl_;
+    std::filesystem::path data_;
+    Uint32 format_;
+    int density_ = 1;
+    std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<std::string, Entry> cutOuts_;
+    std::uint64_t frame_ = 1;
+    std::size_t bytes_ = 0;
+    std::size_t budget_ = 32u << 20;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> queue_;
+    std::vector<std::string> near_;  // the last prefetch
+    std::vector<std::pair<Job, SDL_Surface*>> done_;
+    std::string decoding_;  // the name the thread works on now
+    bool stop_ = false;
+    std::thread worker_;
+};
+
+}  // namespace platform

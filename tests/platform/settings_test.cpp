@@ -1,0 +1,102 @@
+// The remembered fullscreen and mute switches: kept across runs, written so
+// that a crash never leaves half a file, and never a reason to fail.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/settings.h"
+#include "platform/snapshot.h"
+
+namespace fs = std::filesystem;
+using platform::Settings;
+
+namespace {
+struct Folder {
+    fs::path root = fs::temp_directory_path() / ("trovanka-settings-" + std::to_string(::getpid()));
+    Folder() {
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    ~Folder() { fs::remove_all(root); }
+    fs::path file(const std::string& text) const {
+        std::ofstream(root / "settings.ini") << text;
+        return root / "settings.ini";
+    }
+};
+}  // namespace
+
+TEST(Settings, WhatIsSavedIsLoadedAgainAndNoTemporaryFileStays) {
+    Folder f;
+    fs::path file = f.root / "deeper" / "trovanka2" / "settings.ini";
+    for (Settings s : {Settings{true, false}, Settings{false, true}, Settings{true, true}, Settings{}}) {
+        ASSERT_EQ(platform::saveSettings(file, s), std::nullopt);
+        auto loaded = platform::loadSettings(file);
+        EXPECT_EQ(loaded.settings, s);
+        EXPECT_EQ(loaded.warning, std::nullopt);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator{}), 1);
+}
+
+TEST(Settings, AMissingFileIsTheDefaultsWithoutAWord) {
+    Folder f;
+    auto loaded = platform::loadSettings(f.root / "none.ini");
+    EXPECT_EQ(loaded.settings, Settings{});
+    EXPECT_EQ(loaded.warning, std::nullopt);
+}
+
+TEST(Settings, AGarbledOrUnreadableFileIsTheDefaultsAndOneWarning) {
+    Folder f;
+    // Each would turn on both switches if it were half believed.
+    for (const char* text : {"[window]\nfullscreen=1\n[sound]\nmuted=maybe\n",
+                             "[window]\nfullscreen=1\nmuted 1\n", "[window\nfullscreen=1\n",
+                             "\x89PNG\r\n\x1a\n\x00\x00fullscreen=1"}) {
+        auto loaded = platform::loadSettings(f.file(text));
+        EXPECT_EQ(loaded.settings, Settings{}) << text;
+        ASSERT_TRUE(loaded.warning) << text;
+        EXPECT_EQ(loaded.warning->find('\n'), std::string::npos) << "one line";
+    }
+    // A folder where the file should be cannot be read.
+    fs::create_directories(f.root / "dir.ini");
+    auto loaded = platform::loadSettings(f.root / "dir.ini");
+    EXPECT_EQ(loaded.settings, Settings{});
+    EXPECT_TRUE(loaded.warning);
+    // Comments, blank lines and keys of a later version are fine.
+    loaded = platform::loadSettings(f.file("# mine\n\n[window]\n fullscreen = 1 \nzoom=3\n[sound]\nmuted=0\n"));
+    EXPECT_EQ(loaded.settings, (Settings{.fullscreen = true}));
+    EXPECT_EQ(loaded.warning, std::nullopt);
+}
+
+TEST(Settings, AnUnwritablePlaceIsReportedAndTheOldFileKept) {
+    Folder f;
+    fs::path file = f.file("[window]\nfullscreen=1\n");
+    // A plain file where the folder would have to be: even root cannot write there.
+    std::ofstream(f.root / "blocker") << "x";
+    auto problem = platform::saveSettings(f.root / "blocker" / "settings.ini", Settings{.muted = true});
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find("blocker"), std::string::npos) << *problem;
+    // The settings file itself is a folder: the rename fails, nothing is lost or left behind.
+    fs::create_directories(f.root / "taken.ini" / "x");
+    EXPECT_TRUE(platform::saveSettings(f.root / "taken.ini", Settings{.muted = true}));
+    EXPECT_TRUE(fs::is_directory(f.root / "taken.ini" / "x"));
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(f.root)) files += e.path().filename().string().find(".tmp") != std::string::npos;
+    EXPECT_EQ(files, 0) << "the temporary file is removed";
+    EXPECT_EQ(platform::loadSettings(file).settings, (Settings{.fullscreen = true}));
+}
+
+TEST(Snapshot, ScreenshotsAreNamedByDateAndTimeAndNeverOverwrite) {
+    Folder f;
+    std::tm when{};
+    when.tm_year = 126;
+    when.tm_mon = 11;
+    when.tm_mday = 13;
+    when.tm_hour = 1;
+    when.tm_min = 45;
+    when.tm_sec = 2;
+    fs::path first = platform::snapshotFile(f.root, when);
+    EXPECT_EQ(first, f.root / "trovanka2-2026-12-13-014502.png");
+    std::ofstream(first) << "x";
+    EXPECT_EQ(platform::snapshotFile(f.root, when), f.root / "trovanka2-2026-12-13-014502-2.png");
+}
