@@ -18,6 +18,7 @@ game=$prefix/games/trovanka2
 data=$prefix/share/games/trovanka2
 check "the executable is in games/" test -x "$game"
 check "every picture and sound is installed as built" diff -r "$build/data/pictures" "$data/pictures"
+check "the pictures at twice the size are installed as built" diff -r "$build/data/2x" "$data/2x"
 check "every sound is installed" diff -r "$build/data/sounds" "$data/sounds"
 check "no font is copied: the system's are used" test ! -e "$data/fonts"
 check "nothing outside the prefix's usual folders" \
