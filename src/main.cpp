@@ -12,6 +12,7 @@
 #include "core/script_hooks.h"
 #include "platform/assets.h"
 #include "platform/paths.h"
+#include "platform/replay.h"
 #include "platform/script.h"
 #include "platform/sdl_platform.h"
 
@@ -19,21 +20,26 @@ namespace {
 
 struct Options {
     std::optional<std::string> script;
+    std::optional<std::string> replay;  // a script played in the window
     std::optional<std::uint32_t> seed;
 };
 
 void usage() {
-    std::cerr << "usage: trovanka2 [--seed N] [--script FILE|-]\n";
+    std::cerr << "usage: trovanka2 [--seed N] [--script FILE|-] [--replay FILE]\n";
 }
 
 std::optional<Options> parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if ((a == "--script" || a == "--seed") && i + 1 < argc) {
+        if ((a == "--script" || a == "--seed" || a == "--replay") && i + 1 < argc) {
             std::string v = argv[++i];
             if (a == "--script") {
                 o.script = v;
+                continue;
+            }
+            if (a == "--replay") {
+                o.replay = v;
                 continue;
             }
             try {
@@ -48,6 +54,7 @@ std::optional<Options> parse(int argc, char** argv) {
             return std::nullopt;
         }
     }
+    if (o.script && o.replay) return std::nullopt;  // headless or in the window, not both
     return o;
 }
 
@@ -78,6 +85,18 @@ int runWindow(const Options& o, const std::filesystem::path& data) {
     forms::Desktop desktop(host);
     core::Game game(host, desktop, o.seed);
     platform::checkAssets(data, game.hra2);
+    // A replay plays its script in this window, at a pace a person can follow.
+    std::ifstream replayScript;
+    std::optional<core::ScriptHooks> hooks;
+    std::optional<platform::Replay> replay;
+    if (o.replay) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(*o.replay, ec)) throw std::runtime_error(*o.replay + " is a folder, not a script");
+        replayScript.open(*o.replay);
+        if (!replayScript) throw std::runtime_error("cannot read script " + *o.replay);
+        hooks.emplace(game);
+        replay.emplace(desktop, *hooks, replayScript);
+    }
     host.run(desktop, game.hra2);
     return 0;
 }
