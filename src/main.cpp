@@ -1,8 +1,9 @@
 // Trovanka 2: picks the platform (a window, or the headless script mode)
 // and plays one game.
 #include <SDL.h>
+#include <getopt.h>
 
-#include <cstring>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -18,43 +19,86 @@
 
 namespace {
 
+#ifndef TROVANKA_VERSION
+#define TROVANKA_VERSION "unknown"
+#endif
+
 struct Options {
     std::optional<std::string> script;
     std::optional<std::string> replay;  // a script played in the window
     std::optional<std::uint32_t> seed;
+    bool help = false;
+    bool version = false;
 };
 
-void usage() {
-    std::cerr << "usage: trovanka2 [--seed N] [--script FILE|-] [--replay FILE]\n";
+void help() {
+    std::cout << "Usage: trovanka2 [OPTION]...\n"
+                 "Play Trovanka 2, a Czech point-and-click adventure: you owe the debt collectors\n"
+                 "350 000 Kč and they come for it tomorrow evening.\n"
+                 "\n"
+                 "      --seed=N        draw the two random telephone numbers from seed N\n"
+                 "                        (0 to 4294967295): the same N, the same numbers\n"
+                 "      --script=FILE   play without a window or sound, reading commands from\n"
+                 "                        FILE (- for standard input); see trovanka2(6)\n"
+                 "      --replay=FILE   play the script FILE in the window, slowly enough to\n"
+                 "                        watch; Esc stops it\n"
+                 "      --help          display this help and exit\n"
+                 "      --version       output version information and exit\n"
+                 "\n"
+                 "Exit status: 0 when the game ends, 1 on a missing data file or a script\n"
+                 "command that cannot be carried out, 2 on wrong options.\n"
+                 "Full documentation: man trovanka2\n";
 }
 
-std::optional<Options> parse(int argc, char** argv) {
+void version() {
+    std::cout << "trovanka2 (Trovanka 2) " TROVANKA_VERSION "\n"
+                 "Copyright (C) 2026 the Trovanka 2 developers.\n";
+}
+
+// A wrong command line: getopt_long has already said what is wrong, in the GNU way.
+struct UsageError {};
+
+std::uint32_t parseSeed(const std::string& v) {
+    try {
+        std::size_t used = 0;
+        unsigned long n = std::stoul(v, &used);
+        if (used == v.size() && v[0] != '-' && v[0] != '+' && n <= 0xFFFFFFFFul) return static_cast<std::uint32_t>(n);
+    } catch (const std::exception&) {
+    }
+    std::cerr << "trovanka2: invalid seed '" << v << "': a whole number from 0 to 4294967295\n";
+    throw UsageError{};
+}
+
+// GNU long options, with getopt_long's `--seed N`, `--seed=N` and unique prefixes.
+Options parse(int argc, char** argv) {
+    enum { Seed = 1, Script, Replay, Help, Version };
+    static const option longOptions[] = {{"seed", required_argument, nullptr, Seed},
+                                         {"script", required_argument, nullptr, Script},
+                                         {"replay", required_argument, nullptr, Replay},
+                                         {"help", no_argument, nullptr, Help},
+                                         {"version", no_argument, nullptr, Version},
+                                         {nullptr, 0, nullptr, 0}};
     Options o;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if ((a == "--script" || a == "--seed" || a == "--replay") && i + 1 < argc) {
-            std::string v = argv[++i];
-            if (a == "--script") {
-                o.script = v;
-                continue;
-            }
-            if (a == "--replay") {
-                o.replay = v;
-                continue;
-            }
-            try {
-                std::size_t used = 0;
-                unsigned long n = std::stoul(v, &used);
-                if (used != v.size() || n > 0xFFFFFFFFul) return std::nullopt;
-                o.seed = static_cast<std::uint32_t>(n);
-            } catch (const std::exception&) {
-                return std::nullopt;
-            }
-        } else {
-            return std::nullopt;
+    opterr = 1;
+    int c;
+    while ((c = getopt_long(argc, argv, "", longOptions, nullptr)) != -1) {
+        switch (c) {
+            case Seed: o.seed = parseSeed(optarg); break;
+            case Script: o.script = optarg; break;
+            case Replay: o.replay = optarg; break;
+            case Help: o.help = true; break;
+            case Version: o.version = true; break;
+            default: throw UsageError{};  // getopt_long has printed the message
         }
     }
-    if (o.script && o.replay) return std::nullopt;  // headless or in the window, not both
+    if (o.script && o.replay) {
+        std::cerr << "trovanka2: --script and --replay exclude each other\n";
+        throw UsageError{};
+    }
+    if (optind < argc) {
+        std::cerr << "trovanka2: unexpected argument '" << argv[optind] << "'\n";
+        throw UsageError{};
+    }
     return o;
 }
 
@@ -104,10 +148,20 @@ int runWindow(const Options& o, const std::filesystem::path& data) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto options = parse(argc, argv);
-    if (!options) {
-        usage();
+    std::optional<Options> options;
+    try {
+        options = parse(argc, argv);
+    } catch (const UsageError&) {
+        std::cerr << "Try 'trovanka2 --help' for more information.\n";
         return 2;
+    }
+    if (options->help) {
+        help();
+        return 0;
+    }
+    if (options->version) {
+        version();
+        return 0;
     }
     const auto data = platform::dataDir();
     try {

@@ -1,7 +1,69 @@
 #include "home/forest.h"
 
+#include "core/game.h"
+
 namespace home {
 
-Forest::Forest(core::Game& game) : g(game) { lesclear.add(oběšenec); }
+Forest::Forest(core::Game& game) : g(game) {
+    // Top of the stacking first: the body on the ground, then the hanging man.
+    lesclear.add(oběšeneczem);
+    lesclear.add(oběšenec);
+    lesclear.add(hromada);
+    oběšeneczem.add(oběšenecvyvrhnut);
+
+    auto& s = g.state;
+    auto& items = g.items;
+
+    oběšenec.onClick = [this] { g.narrate("Je nehumální šacovat ho když visí...."); };
+
+    oběšenec.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
+        if (&dropped == &items.knife)
+            g.narrate("Odříznul jsi toho nebožáka, jeho bezvládné tělo plesklo o zem jako šunka.");
+        if (&dropped == &items.knife) oběšenec.hide();
+        if (&dropped == &items.knife) oběšeneczem.show();
+    };
+
+    // Whether he may be cut open depends on the envelope being in the strip,
+    // not on the search: once the envelope is sold, the knife is refused again.
+    oběšeneczem.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
+        const bool knife = &dropped == &items.knife;
+        if (knife && !items.obálka.visible()) g.narrate("Nejdřív ho prohledej.");
+        if (knife && items.obálka.visible() && oběšenecvyvrhnut.visible()) g.narrate("Už jsi ho vyvrhnul.");
+        if (knife && items.obálka.visible() && !oběšenecvyvrhnut.visible()) g.narrate("Vyvrhnul jsi ho.");
+        if (knife && items.obálka.visible() && !oběšenecvyvrhnut.visible()) oběšenecvyvrhnut.show();
+    };
+
+    // Each search gives its find once, then only says that nothing more is there.
+    struct Search {
+        forms::Control& spot;
+        core::Flag& searched;
+        const char* nothingMore;
+        const char* found;
+        forms::PictureBox& find;
+    };
+    const Search searches[] = {
+        {oběšeneczem, s.hangmansearched, "Nic dalšího jsi u něc nenašel.",
+         "Prošacoval jsi ho a v saku našel zalepenou obálku. Podle občanky to byl Bohumil Kaňka. Už nikam "
+         "nespěchá.",
+         items.obálka},
+        {oběšenecvyvrhnut, s.organssearched, "Už jsi v něm nic víc nenašel.",
+         "V jeho útrobách jsi našel papírek s telefonním číslem.", items.číslopapírek},
+        {hromada, s.pilesearched, "Nic zajímavého jsi tam už nenašel.",
+         "Z hromady papírů jsi vyhrabal ten nejzvrhlejší pornočasopis, jakej si umíš představit: babky v "
+         "latexu, trpaslíci a něco s kozou. Kdo tohle dělal, je zvíře.",
+         items.pornáč},
+    };
+    for (const Search& x : searches) {
+        x.spot.onClick = [this, &searched = x.searched, nothingMore = x.nothingMore, found = x.found,
+                          &find = x.find] {
+            if (searched == 1) g.narrate(nothingMore);
+            if (searched == 0) {
+                g.narrate(found);
+                find.show();
+                searched = 1;
+            }
+        };
+    }
+}
 
 }  // namespace home

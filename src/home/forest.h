@@ -1,5 +1,6 @@
 #pragma once
 // The forest, where a man hangs from a branch by a heap of old magazines.
+// The hanged man only goes one way: hanging, on the ground, searched, cut open.
 #include "core/scene.h"
 
 namespace home {
@@ -8,11 +9,18 @@ struct Forest {
     explicit Forest(core::Game& game);
 
     forms::PictureBox lesclear{"lesclear", {0, 0, 12015, 7620}, core::scene("lesclear")};
+    // The body lies where the hanging man's feet were; his opened belly is drawn inside it.
+    forms::PictureBox oběšeneczem{"oběšeneczem", {4200, 3840, 3990, 3765},
+                                  core::thing("oběšeneczem", forms::Pointer::Eye, "Prohledat umrlce", false)};
+    forms::PictureBox oběšenecvyvrhnut{
+        "oběšenecvyvrhnut", {1800, 1200, 1350, 1575},
+        core::thing("oběšenecvyvrhnut", forms::Pointer::Eye, "Prošacovat orgány", false)};
     forms::PictureBox oběšenec{"oběšenec", {5070, 1140, 2430, 6315},
                                core::thing("oběšenec", forms::Pointer::Eye, "Prošacovat oběšence")};
+    forms::Hotspot hromada{"hromada", {8760, 1560, 2655, 2535}, forms::Pointer::Eye, "Prohledej hromadu"};
 
 private:
-    [[maybe_unused]] core::Game& g;
+    core::Game& g;
 };
 
 }  // namespace home

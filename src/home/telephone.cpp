@@ -65,7 +65,7 @@ void Telephone::Command1_Click() {
     g.narrate("Nikam jsi se nedovolal.");
     if (dials(t, s.hangmannumber)) {
         g.narrate(kHangmanCall);
-        // PUBMAN g.pub.chlappředhospodou.show();
+        g.pub.chlappředhospodou.show();
         items.číslopapírek.hide();
         s.hangmannumber = s.hangmannumber - 396;
     }
@@ -90,7 +90,7 @@ void Telephone::Command1_Click() {
         if (t == greeting.word) g.narrate(greeting.reply);
     if (t == "444modrakocicasnih444") {
         g.narrate("Někde ve městě se zjevil šotek. Zkus mu nabídnout něco dobrýho a on ti prozradí tajemství.");
-        // GOBLIN g.pub.šotek.show();
+        g.pub.šotek.show();
     }
     if (t == "tyrk") {
         g.endings.outrospecial.show();

@@ -4,6 +4,18 @@
 
 #include <array>
 
+// Set by the build from its install layout and the font packages it was configured with;
+// the defaults are Debian's.
+#ifndef TROVANKA_DATA_FROM_BIN
+#define TROVANKA_DATA_FROM_BIN "../share/games/trovanka2"
+#endif
+#ifndef TROVANKA_SYSTEM_FONT_DIR
+#define TROVANKA_SYSTEM_FONT_DIR "/usr/share/fonts/truetype/liberation2"
+#endif
+#ifndef TROVANKA_SYSTEM_SCRIPT_FONT
+#define TROVANKA_SYSTEM_SCRIPT_FONT "/usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf"
+#endif
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -11,9 +23,26 @@ namespace fs = std::filesystem;
 fs::path dataDir() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return fs::current_path() / "data";
-    return exe.parent_path() / "data";
+    return dataDirFor(ec ? fs::current_path() : exe.parent_path());
 }
+
+fs::path dataDirFor(const fs::path& exeDir) {
+    fs::path beside = exeDir / "data";
+    std::error_code ec;
+    if (fs::is_directory(beside, ec)) return beside;
+    // Also when it is missing: the start-up check then names the installed file a
+    // player has lost, not a build folder he never had.
+    return (exeDir / TROVANKA_DATA_FROM_BIN).lexically_normal();
+}
+
+namespace {
+// A copy in the data folder wins over the system's file.
+fs::path fontFile(const fs::path& data, const fs::path& system) {
+    fs::path copy = data / "fonts" / system.filename();
+    std::error_code ec;
+    return fs::exists(copy, ec) ? copy : system;
+}
+}  // namespace
 
 fs::path picturePath(const fs::path& data, const std::string& name) {
     for (const char* ext : {".jpg", ".bmp", ".png"}) {
@@ -26,10 +55,10 @@ fs::path picturePath(const fs::path& data, const std::string& name) {
 fs::path fontPath(const fs::path& data, bool bold, bool italic) {
     static const std::array<const char*, 4> files{"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
                                                   "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf"};
-    return data / "fonts" / files[(bold ? 1 : 0) + (italic ? 2 : 0)];
+    return fontFile(data, fs::path(TROVANKA_SYSTEM_FONT_DIR) / files[(bold ? 1 : 0) + (italic ? 2 : 0)]);
 }
 
-fs::path scriptFontPath(const fs::path& data) { return data / "fonts" / "Z003-MediumItalic.otf"; }
+fs::path scriptFontPath(const fs::path& data) { return fontFile(data, TROVANKA_SYSTEM_SCRIPT_FONT); }
 
 fs::path pointerPath(const fs::path& data, const char* pointer) {
     return data / "pictures" / (std::string(pointer) + ".png");

@@ -5,9 +5,13 @@
 
 namespace platform {
 
-// The folder with the baked pictures, fonts and sounds: `data` next to the
-// executable, wherever the game is started from.
+// The folder with the baked pictures and sounds, found from where the executable
+// lies, wherever the game is started from.
 std::filesystem::path dataDir();
+// The same for an executable in EXE_DIR: `data` beside it (the build folder), else
+// the installed data folder relative to it (../share/games/trovanka2 for
+// /usr/games), so an installed tree works under any prefix.
+std::filesystem::path dataDirFor(const std::filesystem::path& exeDir);
 
 // A start-up failure that names the file at fault.
 struct MissingAsset : std::runtime_error {
@@ -17,6 +21,8 @@ struct MissingAsset : std::runtime_error {
 
 // Resolves a picture name to its baked file (JPEG, BMP or PNG).
 std::filesystem::path picturePath(const std::filesystem::path& data, const std::string& name);
+// The fonts come from DATA/fonts when the build copied them there, otherwise from
+// the system's font packages (the installed game carries no fonts of its own).
 std::filesystem::path fontPath(const std::filesystem::path& data, bool bold, bool italic);
 // The italic script face that stands in for the classic calligraphic one.
 std::filesystem::path scriptFontPath(const std::filesystem::path& data);

@@ -99,6 +99,8 @@ void Replay::tick() {
 }
 
 void Replay::frame() {
+    // Esc stops the show, and with it the game, as the X button would.
+    if (SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE]) desktop_.endProgram();
     if (glide_) {
         double t = std::min(1.0, static_cast<double>(desktop_.host().now() - glide_->start) / glide_->duration);
         double e = t * t * (3 - 2 * t);  // eases in and out, as a hand does

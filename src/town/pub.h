@@ -1,17 +1,37 @@
 #pragma once
-// The pub: the street in front of it and the bar room.
+// The pub: the street in front of it, with its sign and (once the telephone
+// has called him) a strange man who buys the hanged man's envelope; and the
+// bar room, where a dreadlocked barman sells three bottles off the shelf and a
+// goblin may turn up to trade a secret for the spirit.
 #include "core/scene.h"
 
 namespace town {
 
 struct Pub {
-    explicit Pub(core::Game& game) : g(game) {}
+    explicit Pub(core::Game& game);
+
+    static constexpr forms::Pointer kEye = forms::Pointer::Eye;
+    static constexpr forms::Pointer kBuy = forms::Pointer::Buy;
 
     forms::PictureBox hospodaclear{"hospodaclear", core::kSceneRect, core::scene("hospodaclear")};
+    forms::PictureBox chlappředhospodou{"chlappředhospodou", {2880, 3820, 1485, 3735},
+                                        core::thing("chlappředhospodou", kEye, "Prohlídnout chlapíka", false)};
+    forms::Hotspot cedule{"cedule", {2760, 960, 6255, 855}, kEye, "Jukni na ceduli"};
+
     forms::PictureBox hospodainclear{"hospodainclear", core::kSceneRect, core::scene("hospodainclear")};
+    forms::Hotspot barman{"barman", {4680, 1200, 2055, 2535}, forms::Pointer::Talk, "Prohoď s barmanem slůvko"};
+    // The body covers the barman painted in the scene.
+    forms::PictureBox barmandeath{"barmandeath", {3600, 1050, 4545, 6585},
+                                  core::thing("barmandeath", kEye, "Prohlídnout umrlýho dredaře", false)};
+    forms::PictureBox šotek{"šotek", {120, 4140, 2700, 1050}, core::thing("šotek", kEye, "Prohlédnout šotka", false)};
+    // The shelf; the pub never restocks.
+    forms::PictureBox kuprum{"kuprum", {1920, 870, 510, 1170}, core::thing("kuprum", kBuy, "Kup rumík - 100Kč")};
+    forms::PictureBox kupokena{"kupokena", {1200, 1330, 360, 705}, core::thing("kupokena", kBuy, "Kup iron - 50Kč")};
+    forms::PictureBox kuplíh{"kuplíh", {600, 1290, 360, 765}, core::thing("kuplíh", kBuy, "Kup líh - 70Kč")};
 
 private:
-    [[maybe_unused]] core::Game& g;
+    void wireShelf();
+    core::Game& g;
 };
 
 }  // namespace town

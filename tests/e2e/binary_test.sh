@@ -3,13 +3,7 @@
 # input, the exit statuses, screenshots, and a clear stop on a missing picture.
 set -uo pipefail
 game=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-passes=0
-check() {  # check DESCRIPTION COMMAND...
-    if "${@:2}"; then echo "ok: $1"; passes=$((passes + 1)); else echo "FAILED: $1"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/check.sh"
 
 # A script file, played from another working directory, ending by the exit button.
 cat >"$work/walk.script" <<'SCRIPT'
@@ -59,5 +53,4 @@ status=$?
 check "a missing picture exits with 1" test $status -eq 1
 check "and names the file" grep -q 'bytclear.jpg' "$work/err3.txt"
 
-echo "$passes passed, $failures failed"
-test $failures -eq 0
+finish

@@ -16,11 +16,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -32,6 +34,24 @@ fs::file_time_type modified(const fs::path& path) {
     std::error_code ec;
     const auto t = fs::last_write_time(path, ec);
     return ec ? fs::file_time_type::min() : t;
+}
+
+// The newest modification time of the other SVG files that `path` draws from
+// (`<use href="rum.svg#label"/>`, `fill="url(scene.svg#glow)"`), followed
+// through their own references; a file that refers to itself is read once.
+fs::file_time_type newest_reference(const fs::path& path, std::set<fs::path>& seen) {
+    fs::file_time_type newest = fs::file_time_type::min();
+    if (!seen.insert(path).second) return newest;
+    std::ifstream in(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (std::size_t hash = text.find(".svg#"); hash != std::string::npos; hash = text.find(".svg#", hash + 1)) {
+        std::size_t start = hash;
+        while (start > 0 && std::string_view("\"'( \t\r\n<>=").find(text[start - 1]) == std::string_view::npos)
+            --start;
+        const fs::path other = path.parent_path() / text.substr(start, hash + 4 - start);
+        newest = std::max({newest, modified(other), newest_reference(other, seen)});
+    }
+    return newest;
 }
 
 std::string size_text(double w, double h) {
@@ -119,6 +139,9 @@ private:
             }
             newest = std::max(newest, modified(base_path));
         }
+        std::set<fs::path> seen;
+        newest = std::max(newest, newest_reference(svg_path, seen));
+        if (entry.placement) newest = std::max(newest, newest_reference(source_of(src_, entry.placement->base), seen));
 
         const fs::path out_path = out_ / (entry.name + "." + extension(entry.kind));
         if (fs::exists(out_path) && modified(out_path) > newest) {

@@ -257,7 +257,9 @@ class BakeAgain : public Bake, public ::testing::WithParamInterface<Change> {};
 
 TEST_P(BakeAgain, RebakesOnlyWhatChanged) {
     file("pokoj.svg", svg(40, 30, rect(0, 0, 40, 30, "#804000")));
-    file("lampa.svg", svg(10, 10, rect(2, 2, 6, 6, "#ffff00")));
+    // The lamp draws its shade from a drawing of its own, as the shelf bottles reuse the items.
+    file("lampa.svg", svg(10, 10, rect(2, 2, 6, 6, "#ffff00") + "<use href=\"stínidlo.svg#stínidlo\"/>"));
+    file("stínidlo.svg", svg(10, 10, "<g id=\"stínidlo\">" + rect(2, 0, 6, 2, "#008000") + "</g>"));
     file("ruka.svg", svg(32, 32, rect(0, 0, 8, 8, "#000")));
     file("byt.tsv", "pokoj\tjpg\t40\t30\nlampa\tbmp\t10\t10\tpokoj\t5\t5\n");
     file("ukazatele.tsv", "ruka\tcursor\t32\t32\n");
@@ -266,7 +268,7 @@ TEST_P(BakeAgain, RebakesOnlyWhatChanged) {
     // Times in the future keep the baker's own (past) build time out of the way.
     const auto now = fs::file_time_type::clock::now();
     const auto sources = now + 100s, baked = now + 200s, changed = now + 300s;
-    for (const char* s : {"pokoj.svg", "lampa.svg", "ruka.svg", "byt.tsv", "ukazatele.tsv"})
+    for (const char* s : {"pokoj.svg", "lampa.svg", "stínidlo.svg", "ruka.svg", "byt.tsv", "ukazatele.tsv"})
         fs::last_write_time(src() / s, sources);
     const std::vector<std::string> outputs{"pokoj.jpg", "lampa.bmp", "ruka.png"};
     for (const std::string& o : outputs) fs::last_write_time(out() / o, baked);
@@ -296,6 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, BakeAgain,
     ::testing::Values(Change{"nothing", "nothing", {}},
                       Change{"an overlay", "lampa.svg", {"lampa.bmp"}},
+                      Change{"a drawing an overlay uses", "stínidlo.svg", {"lampa.bmp"}},
                       Change{"a base", "pokoj.svg", {"pokoj.jpg", "lampa.bmp"}},
                       Change{"a manifest", "byt.tsv", {"pokoj.jpg", "lampa.bmp"}},
                       Change{"a cursor", "ruka.svg", {"ruka.png"}},
