@@ -77,6 +77,31 @@ Replay::Replay(forms::Desktop& desktop, ScriptHooks& hooks, std::istream& script
     desktop_.addTimer(timer_);
     timer_.onTimer = [this] { tick(); };
     timer_.setInterval(kFrameMs);
+    holdMouseEvents(true);
+}
+
+Replay::~Replay() { holdMouseEvents(false); }
+
+void Replay::holdMouseEvents(bool hold) {
+    if (hold == holding_) return;
+    holding_ = hold;
+    if (hold) {
+        SDL_GetEventFilter(&otherFilter_, &otherFilterData_);
+        SDL_SetEventFilter(&Replay::filterEvent, this);
+    } else {
+        SDL_SetEventFilter(otherFilter_, otherFilterData_);
+    }
+}
+
+int Replay::filterEvent(void* replay, SDL_Event* e) {
+    auto* self = static_cast<Replay*>(replay);
+    switch (e->type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL: return 0;
+        default: return self->otherFilter_ ? self->otherFilter_(self->otherFilterData_, e) : 1;
+    }
 }
 
 void Replay::fail(const std::string& what) const {
@@ -95,7 +120,8 @@ void Replay::tick() {
     while (step()) {
     }
     finished_ = true;
-    timer_.setInterval(0);  // an idle game again
+    timer_.setInterval(0);  // an idle game again, in the player's hands
+    holdMouseEvents(false);
 }
 
 void Replay::frame() {
@@ -158,9 +184,11 @@ void Replay::requireVisible(const Control& c) const {
     if (desktop_.messageBoxText()) fail("a message box blocks " + c.name());
 }
 
-Point Replay::approach(Control& c) {
-    // The row of the strip may move under a passing pointer; then aim again.
+Point Replay::approach(Control& c, const std::function<void()>& bringWithinReach) {
+    // On its way the pointer may slide the strip away or scroll its row, as
+    // a player's does; then the player brings the thing back and aims again.
     for (int tries = 0; tries < 4; ++tries) {
+        bringWithinReach();
         auto p = reachablePoint(c);
         if (!p) fail(c.name() + (c.shown() ? " is covered" : " is hidden"));
         glide(*p);
@@ -184,8 +212,7 @@ void Replay::readingPause(const std::string& before) {
 void Replay::click(Control& c) {
     requireVisible(c);
     std::string before = narration();
-    hooks_.prepareClick(c, *this);
-    Point p = approach(c);
+    Point p = approach(c, [&] { hooks_.prepareClick(c, *this); });
     pause(kBeforePressMs);
     desktop_.mouseDown(forms::MouseButton::Left, p);
     pause(kHoldMs);
@@ -198,8 +225,7 @@ void Replay::drop(Control& item, Control& target) {
     requireVisible(item);
     requireVisible(target);
     std::string before = narration();
-    hooks_.prepareDrag(item, *this);
-    Point from = approach(item);
+    Point from = approach(item, [&] { hooks_.prepareDrag(item, *this); });
     pause(kBeforePressMs);
     desktop_.mouseDown(forms::MouseButton::Left, from);
     if (desktop_.dragged() != &item) fail(item.name() + " cannot be dragged");
@@ -216,8 +242,7 @@ void Replay::drop(Control& item, Control& target) {
 
 void Replay::type(forms::TextBox& box, const std::string& text) {
     requireVisible(box);
-    hooks_.prepareClick(box, *this);
-    Point p = approach(box);
+    Point p = approach(box, [&] { hooks_.prepareClick(box, *this); });
     pause(kBeforePressMs);
     desktop_.mouseDown(forms::MouseButton::Left, p);
     desktop_.mouseUp(forms::MouseButton::Left, p);

@@ -8,6 +8,8 @@
 // Each gesture runs the window's own event loop until it is done (as a modal
 // dialog does), so the game draws, its timers tick and a message box opened by
 // a click can be answered by the script's next line.
+#include <SDL.h>
+
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -33,6 +35,9 @@ public:
     // A command that cannot be carried out throws ReplayError naming the line.
     Replay(forms::Desktop& desktop, ScriptHooks& hooks, std::istream& script,
            std::optional<double> speed = std::nullopt);
+    ~Replay() override;
+    Replay(const Replay&) = delete;
+    Replay& operator=(const Replay&) = delete;
 
     // The script ran to its end without ending the game, which is now the player's.
     bool finished() const { return finished_; }
@@ -50,7 +55,8 @@ private:
     void glide(forms::Point to);
     void pause(double ms);
     void waitUntil(const std::function<bool()>& done);
-    forms::Point approach(forms::Control& c);
+    // Glides onto a point where `c` is hit, bringing it within reach first.
+    forms::Point approach(forms::Control& c, const std::function<void()>& bringWithinReach);
     void click(forms::Control& c);
     void drop(forms::Control& item, forms::Control& target);
     void type(forms::TextBox& box, const std::string& text);
@@ -59,6 +65,11 @@ private:
     std::string narration();
     void requireVisible(const forms::Control& c) const;
     void showPointer(forms::Point p);
+    // While the script plays, it alone moves the mouse: the window's own
+    // mouse events (the echo of each pointer move, a hand on the mouse) are
+    // held back, so that none arrives late and undoes a step.
+    void holdMouseEvents(bool hold);
+    static int SDLCALL filterEvent(void* replay, SDL_Event* e);
 
     void move(forms::Point twips) override { glide(twips); }
     std::optional<forms::Point> reachablePoint(const forms::Control& c) override;
@@ -81,6 +92,9 @@ private:
         double duration = 0;
     };
     std::optional<Glide> glide_;
+    bool holding_ = false;
+    SDL_EventFilter otherFilter_ = nullptr;
+    void* otherFilterData_ = nullptr;
 };
 
 }  // namespace platform
