@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "core/script_hooks.h"
+#include "intro/start_up.h"
 #include "platform/assets.h"
 #include "platform/paths.h"
 #include "platform/replay.h"
@@ -106,10 +107,13 @@ int runScript(const Options& o, const std::filesystem::path& data) {
     platform::HeadlessPlatform host(data);
     forms::Desktop desktop(host);
     core::Game game(host, desktop, o.seed);
+    intro::StartUp startUp(game);
+    platform::checkAssets(data, startUp.Form1);
     platform::checkAssets(data, game.hra2);
     core::ScriptHooks hooks(game);
     platform::ScriptRunner runner(host, desktop, hooks, std::cout);
-    game.hra2.show();
+    // A script starts where the program does: at the start-up window.
+    startUp.Form1.show();
     if (*o.script == "-") return runner.run(std::cin, std::cerr);
     std::error_code ec;
     if (std::filesystem::is_directory(*o.script, ec)) {
@@ -128,6 +132,8 @@ int runWindow(const Options& o, const std::filesystem::path& data) {
     platform::SdlPlatform host(data);
     forms::Desktop desktop(host);
     core::Game game(host, desktop, o.seed);
+    intro::StartUp startUp(game);
+    platform::checkAssets(data, startUp.Form1);
     platform::checkAssets(data, game.hra2);
     // A replay plays its script in this window, at a pace a person can follow.
     std::ifstream replayScript;
@@ -141,7 +147,7 @@ int runWindow(const Options& o, const std::filesystem::path& data) {
         hooks.emplace(game);
         replay.emplace(desktop, *hooks, replayScript);
     }
-    host.run(desktop, game.hra2);
+    host.run(desktop, startUp.Form1);
     return 0;
 }
 

@@ -1,16 +1,25 @@
 #pragma once
-// The factory corridor between the two offices.
+// The factory corridor: the boss standing between the hero and Eda's office,
+// and the two closed office doors. Each door picture lies over the way into
+// its office, so the office can be entered only once the door is gone.
 #include "core/scene.h"
 
 namespace factory {
 
 struct Corridor {
-    explicit Corridor(core::Game& game) : g(game) {}
+    explicit Corridor(core::Game& game);
 
     forms::PictureBox fabrikaclear{"fabrikaclear", core::kSceneRect, core::scene("fabrikaclear")};
+    forms::PictureBox šéf{"šéf", {3840, 890, 3630, 6750},
+                          core::thing("šéf", forms::Pointer::Eye, "Jukni na grumpla, ehm na šéfa")};
+    forms::PictureBox dveřeeda{"dveřeeda", {120, 210, 3060, 6825},
+                               core::thing("dveřeeda", forms::Pointer::Hand, "Otevřít dveře do Edovi prcovny")};
+    // The same closed door as Eda's, on the right.
+    forms::PictureBox dveřety{"dveřety", {8000, 210, 3060, 6825},
+                              core::thing("dveřeeda", forms::Pointer::Hand, "Otevřít dveře do tvojí pracovny")};
 
 private:
-    [[maybe_unused]] core::Game& g;
+    core::Game& g;
 };
 
 }  // namespace factory

@@ -1,16 +1,35 @@
 #pragma once
-// The hero's own office.
+// The hero's own office: the portrait of his mother and his old computer,
+// which can run the decoder that Eda's fast machine cannot.
 #include "core/scene.h"
+#include "factory/computer.h"
 
 namespace factory {
 
 struct OwnOffice {
-    explicit OwnOffice(core::Game& game) : g(game) {}
+    explicit OwnOffice(core::Game& game);
+
+    static constexpr forms::Pointer kHand = forms::Pointer::Hand;
 
     forms::PictureBox tvojepracovnaclear{"tvojepracovnaclear", core::kSceneRect, core::scene("tvojepracovnaclear")};
+    // The one floppy of the game starts on this desk.
+    forms::PictureBox seberdisketu{"seberdisketu", {4080, 6480, 870, 495},
+                                   core::thing("seberdisketu", kHand, "Seber disketu")};
+    // The computer is on exactly while its screen is lit.
+    forms::PictureBox monitorty{"monitorty", {7150, 3360, 2640, 2115},
+                                core::thing("monitorty", kHand, "Použij počítač", false)};
+    forms::PictureBox disketovkaty{"disketovkaty", {7080, 6000, 210, 675},
+                                   core::thing("disketovkaty", kHand, "Vyndej disketu", false)};
+    forms::PictureBox turnoffty{"turnoffty", {9700, 6450, 540, 255},
+                                core::thing("turnoffty", kHand, "Vypni stroj", false)};
+    forms::Hotspot disketovkatyempty{"disketovkatyempty", {6840, 6000, 735, 735}, forms::Pointer::Eye,
+                                     "Prohlídnout disketovku"};
+    forms::Hotspot turnonty{"turnonty", {9720, 6480, 495, 255}, kHand, "Zapni stroj"};
+    forms::Hotspot obraz{"obraz", {5040, 240, 1575, 1815}, forms::Pointer::Eye, "Jukni na wobraz"};
 
 private:
-    [[maybe_unused]] core::Game& g;
+    Computer computer() { return {monitorty, turnonty, turnoffty, disketovkaty, disketovkatyempty}; }
+    core::Game& g;
 };
 
 }  // namespace factory

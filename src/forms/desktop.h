@@ -40,6 +40,7 @@ public:
     void addForm(Form& form);
     void bringToFront(Form& form);
     Form* front() const;                 // front-most visible form
+    const std::vector<Form*>& forms() const { return forms_; }  // every form, front first
     std::vector<Form*> visibleForms() const;  // front first
     Control* find(std::string_view qualifiedName) const;  // "form.name" or "name"
 

@@ -47,6 +47,7 @@ public:
     Control* find(std::string_view name) const;
 
     std::function<void()> onLoad;
+    std::string icon;  // the picture of the window's icon; empty for the platform's own
 
 private:
     friend class Container;

@@ -141,6 +141,11 @@ void HeadlessPlatform::advance(std::uint64_t ms, forms::Desktop& desktop) {
 void HeadlessPlatform::screenshot(forms::Desktop& desktop, const std::filesystem::path& file, bool outlines) {
     forms::Form* form = desktop.front();
     if (!form) throw ScriptError("no window is shown");
+    // A screenshot is as large as the window in front: a window of another
+    // size gets a canvas of its own.
+    if (canvas_ && (canvas_->surface->w != forms::toPixels(form->rect().width) ||
+                    canvas_->surface->h != forms::toPixels(form->rect().height)))
+        canvas_.reset();
     if (!canvas_) {
         canvas_ = std::make_unique<Canvas>();
         canvas_->surface = SDL_CreateRGBSurfaceWithFormat(0, forms::toPixels(form->rect().width),

@@ -70,6 +70,8 @@ SdlPlatform::~SdlPlatform() {
     for (SDL_Cursor* c : cursors_)
         if (c) SDL_FreeCursor(c);
     if (icon_) SDL_FreeSurface(icon_);
+    for (auto& [form, icon] : icons_)
+        if (icon) SDL_FreeSurface(icon);
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
@@ -91,7 +93,12 @@ void SdlPlatform::loadPointers() {
 
 void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     desktop_ = &desktop;
-    int w = forms::toPixels(form.rect().width), h = forms::toPixels(form.rect().height);
+    // One window shows whichever form is in front: it is as large as the largest.
+    int w = 0, h = 0;
+    for (const forms::Form* f : desktop.forms()) {
+        w = std::max(w, forms::toPixels(f->rect().width));
+        h = std::max(h, forms::toPixels(f->rect().height));
+    }
     window_ = SDL_CreateWindow(form.title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!window_) throw std::runtime_error(SDL_GetError());
@@ -102,11 +109,15 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     SDL_RenderSetLogicalSize(sdl_, w, h);
     renderer_ = std::make_unique<Renderer>(sdl_, data_);
     std::uint64_t loading = now();
-    renderer_->loadPictures(form);
+    for (const forms::Form* f : desktop.forms()) renderer_->loadPictures(*f);
     if (SDL_getenv("TROVANKA_TIMING"))
         SDL_Log("pictures loaded in %llu ms", static_cast<unsigned long long>(now() - loading));
     loadPointers();
-    SDL_SetWindowIcon(window_, icon_);
+    for (const forms::Form* f : desktop.forms())
+        if (!f->icon.empty()) {
+            auto path = picturePath(data_, f->icon);
+            if (!(icons_[f] = IMG_Load(path.c_str()))) throw MissingAsset(path);
+        }
     SDL_StartTextInput();
 
     form.show();
@@ -231,6 +242,11 @@ void SdlPlatform::redraw() {
     dirty_ = false;
     forms::Form* form = desktop_->front();
     if (!form) return;
+    if (form != iconOf_) {  // each form shows its own icon while in front
+        iconOf_ = form;
+        auto it = icons_.find(form);
+        SDL_SetWindowIcon(window_, it != icons_.end() ? it->second : icon_);
+    }
     renderer_->draw(*desktop_, *form, {.okPressed = okPressed_});
     SDL_RenderPresent(sdl_);
 }

@@ -44,6 +44,8 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::array<SDL_Cursor*, 6> cursors_{};
     SDL_Surface* icon_ = nullptr;
+    std::map<const forms::Form*, SDL_Surface*> icons_;  // the forms' own icons
+    const forms::Form* iconOf_ = nullptr;
     forms::Pointer shownPointer_ = forms::Pointer::Default;
     bool dirty_ = true;
     bool okPressed_ = false;

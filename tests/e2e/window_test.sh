@@ -16,6 +16,8 @@ play() {
     pid=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trovanka 2$' | head -n 1)
     [ -n "$wid" ] || { echo "FAILED: no window appeared"; kill "$pid" 2>/dev/null; return 1; }
+    # Skip the intro ("přeskoč intro") and press OK on the warning.
+    xdotool mousemove --window "$wid" 716 16 sleep 0.2 click 1 sleep 0.5 key --window "$wid" Return sleep 0.5
     RANDOM=$seed
     keys=(a 7 BackSpace Delete Return space Escape Left Home End ctrl+a ctrl+v Tab)
     for _ in $(seq 300); do

@@ -58,17 +58,19 @@ TEST(Navigation, WaysInsidePlaces) {
         const char* scene;
         const char* narration;
     };
+    // The office doors are opened with the aid; the factory's own tests open them by hand.
     const Way ways[] = {
         {"click jdipark\nclick jdipark2", "park2clear", "Přišel jsi k lavičce, na který leží somrák!"},
         {"click jdipark\nclick jdipark2\nclick odejdipark2", "parkclear", "Vrátil ses zpět."},
         {"click jdiwc\nclick jdiwc2", "wc2clear", "Přišel do zadní částí záchodků. Jsou zde 3 kabinky."},
         {"click jdiwc\nclick jdiwc2\nclick odejdiWC2", "wcclear", "Vrátil ses k pissoárům."},
-        {"click jdifabrika\nclick jditvojepracovna", "tvojepracovnaclear",
+        {"click jdifabrika\nhide dveřety\nclick jditvojepracovna", "tvojepracovnaclear",
          "Vešel jsi do svojí pracovny, je tu cítit zatuchlina."},
-        {"click jdifabrika\nclick jditvojepracovna\nclick odejdiTvojepracovna", "fabrikaclear", "Vrátil ses na chodbu"},
-        {"click jdifabrika\nclick jdiedovapracovna", "Edovapracovnaclear",
+        {"click jdifabrika\nhide dveřety\nclick jditvojepracovna\nclick odejdiTvojepracovna", "fabrikaclear",
+         "Vrátil ses na chodbu"},
+        {"click jdifabrika\nhide dveřeeda\nclick jdiedovapracovna", "Edovapracovnaclear",
          "Vstoupil jsi do Edovy pracovny, voní to tu. Kancelář vypadá udržovaně."},
-        {"click jdifabrika\nclick jdiedovapracovna\nclick odejítEdovapracovna", "fabrikaclear",
+        {"click jdifabrika\nhide dveřeeda\nclick jdiedovapracovna\nclick odejítEdovapracovna", "fabrikaclear",
          "Vrátil ses na chodbu"},
         {"show jdihospoda\nclick jdihospoda\nclick jdiHospodain", "hospodainclear",
          "Vstoupil jsi do hospody. Je to taková útulná knajpa. Hospodskej je nějakej dredař (buřič)."},

@@ -21,6 +21,9 @@ struct Session {
     int status = 0;
 
     Session() { game.hra2.show(); }
+    // Shows no window: for a fixture that starts the game elsewhere.
+    struct Unshown {};
+    explicit Session(Unshown) {}
 
     // Runs script lines; returns every JSON line printed.
     std::vector<nlohmann::json> run(const std::string& script) {

@@ -1,0 +1,52 @@
+#include "factory/corridor.h"
+
+#include "core/game.h"
+
+namespace factory {
+
+Corridor::Corridor(core::Game& game) : g(game) {
+    fabrikaclear.add(šéf);
+    fabrikaclear.add(dveřeeda);
+    fabrikaclear.add(dveřety);
+
+    auto& s = g.state;
+    auto& items = g.items;
+
+    šéf.onClick = [this] { g.narrate("Jentak stojí na chodbě, vypadá podrážděně."); };
+
+    // The knife does not hurt him; the cigarettes send him to his office for
+    // good, and the shop restocks them on the next visit.
+    šéf.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
+        if (&dropped == &items.knife)
+            g.narrate(
+                "Bodnul si ho do břicha, ale ani to necejtil. Tohohle parchanta vodrovnáš jedině bouchačkou.");
+        if (&dropped == &items.cigarety)
+            g.narrate(
+                "Šéf: Jsem opravdu potěšen, Zděnku! (jakmile to dořekl, vrazil si cígo do držky a odporoučel se "
+                "do kanclu)");
+        if (&dropped == &items.cigarety) šéf.hide();
+        if (&dropped == &items.cigarety) s.cigarettesbought = 0;
+        if (&dropped == &items.cigarety) items.cigarety.hide();
+    };
+
+    dveřety.onClick = [this] { g.narrate("Máš zamčeno."); };
+
+    // The keys stay with the hero: they open the craft's keyhole later.
+    dveřety.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
+        if (&dropped == &items.keys) g.narrate("Odemknul sis pracovnu");
+        if (&dropped == &items.keys) dveřety.hide();
+        if (&dropped == &items.keys) g.play("door.wav");
+    };
+
+    // Eda's lock is easy; the trouble is the boss watching.
+    dveřeeda.onClick = [this] {
+        if (šéf.visible())
+            g.narrate(
+                "Se zámkem od Edovy pracovny by sis poradil, ale stojí tu šéf, takže by z toho byl průser.");
+        if (!šéf.visible()) g.narrate("Hravě si otevřel dveře Edovy pracovny");
+        if (!šéf.visible()) dveřeeda.hide();
+        if (!šéf.visible()) g.play("door.wav");
+    };
+}
+
+}  // namespace factory

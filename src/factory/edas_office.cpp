@@ -1,0 +1,79 @@
+#include "factory/edas_office.h"
+
+#include "core/game.h"
+
+namespace factory {
+
+EdasOffice::EdasOffice(core::Game& game) : g(game) {
+    // Top of the stacking first.
+    Edovapracovnaclear.add(modemon);
+    Edovapracovnaclear.add(monitoreda);
+    Edovapracovnaclear.add(turnoffeda);
+    Edovapracovnaclear.add(disketovkaeda);
+    Edovapracovnaclear.add(modem);
+    Edovapracovnaclear.add(disketovkaedaempty);
+    Edovapracovnaclear.add(turnoneda);
+
+    auto& s = g.state;
+    auto& items = g.items;
+
+    turnoneda.onClick = [this] {
+        monitoreda.show();
+        g.narrate("Zapnul jsi stroj.");
+        turnoffeda.show();
+        turnoneda.hide();
+        g.play("compstart.wav");
+    };
+
+    turnoffeda.onClick = [this] { switchOff(g, computer(), "Vypnul jsi počítač"); };
+
+    disketovkaedaempty.onClick = [this] { g.narrate("obyčejná disketovka"); };
+
+    disketovkaedaempty.onDragDrop = [this](forms::Control& dropped, forms::Point) {
+        insertFloppy(g, computer(), dropped, "Vložil jsi disketu do disketovky.");
+    };
+
+    disketovkaeda.onClick = [this] { ejectFloppy(g, computer(), "Vyjmul jsi disketu."); };
+
+    // The modem works whether the computer is on or off; the cable comes and
+    // goes any number of times.
+    modem.onClick = [this] { g.narrate("Tak tohle je externí modem - bez kabelu."); };
+
+    modem.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
+        if (&dropped == &items.kabel) g.narrate("Zapojil jsi modem, teď můžeš na internet.");
+        if (&dropped == &items.kabel) modemon.show();
+        if (&dropped == &items.kabel) items.kabel.hide();
+    };
+
+    modemon.onClick = [this, &items] {
+        items.kabel.show();
+        modemon.hide();
+        g.narrate("vzal sis kabel");
+    };
+
+    // The magazine has the decoder's address; the modem is not checked.
+    monitoreda.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
+        if (&dropped == &items.časopis) g.narrate("Takže si to stáhnul...");
+        if (&dropped == &items.časopis) s.edacomputerstage = 1;
+        if (&dropped == &items.časopis) items.časopis.hide();
+    };
+
+    // Later steps override the earlier texts: the stage decides over the modem.
+    monitoreda.onClick = [this, &s] {
+        if (!modemon.visible())
+            g.narrate(
+                "Eda má na počítači napsanej PIN ke svý kreditce, jenže zakódovanej, samý klikyháky a nesmyslný "
+                "čísla. Rozluštit se dá jedině programem, kterej by sis musel stáhnout z internetu.");
+        if (modemon.visible()) g.narrate("Teď jsi připojenej na internet, ale nevíš kde to najít.");
+        if (s.edacomputerstage == 2) g.narrate("Na tomhle počítači už je všechno vyřízený.");
+        if (s.edacomputerstage == 1)
+            g.narrate(
+                "K sakru, bohužel ten program nefunguje. Tenhle počítač je na to moc rychlej - zkus to nahrát na "
+                "tom svym");
+        if (s.edacomputerstage == 1 && disketovkaeda.visible()) g.narrate("Nahrál jsi to na disketu.");
+        if (s.edacomputerstage == 1 && disketovkaeda.visible()) s.programdownloaded = 1;
+        if (s.edacomputerstage == 1 && disketovkaeda.visible()) s.edacomputerstage = 2;
+    };
+}
+
+}  // namespace factory

@@ -1,0 +1,57 @@
+#include "factory/own_office.h"
+
+#include "core/game.h"
+
+namespace factory {
+
+OwnOffice::OwnOffice(core::Game& game) : g(game) {
+    // Top of the stacking first.
+    tvojepracovnaclear.add(seberdisketu);
+    tvojepracovnaclear.add(monitorty);
+    tvojepracovnaclear.add(disketovkaty);
+    tvojepracovnaclear.add(turnoffty);
+    tvojepracovnaclear.add(disketovkatyempty);
+    tvojepracovnaclear.add(turnonty);
+    tvojepracovnaclear.add(obraz);
+
+    auto& s = g.state;
+    auto& items = g.items;
+
+    obraz.onClick = [this] { g.narrate("Toto je obraz tvé drahé matky, je jí asi 207"); };
+
+    seberdisketu.onClick = [this, &items] {
+        seberdisketu.hide();
+        items.disketa.show();
+        g.narrate("Chopil ses diskety.");
+    };
+
+    // The old machine starts silently, and slowly.
+    turnonty.onClick = [this] {
+        monitorty.show();
+        g.narrate("zapnul jsi počítač... po pěti dnech naběhl");
+        turnoffty.show();
+        turnonty.hide();
+    };
+
+    turnoffty.onClick = [this] { switchOff(g, computer(), "Mašina je vypnuta"); };
+
+    disketovkatyempty.onClick = [this] { g.narrate("Tak sem se strká........ehm... disketa"); };
+
+    disketovkatyempty.onDragDrop = [this](forms::Control& dropped, forms::Point) {
+        insertFloppy(g, computer(), dropped, "Narval jsi disketu do disketovky.");
+    };
+
+    disketovkaty.onClick = [this] { ejectFloppy(g, computer(), "Vyndal jsi disketu."); };
+
+    // Only the old machine runs the decoder; the floppy does not survive it.
+    monitorty.onClick = [this, &s, &items] {
+        g.narrate("Na tvém počítači není potřeba nic dělat");
+        if (s.programdownloaded == 0 && disketovkaty.visible()) g.narrate("Disketa je prázdná");
+        if (s.programdownloaded == 1 && disketovkaty.visible()) g.narrate("Rozluštil jsi Edův pin");
+        if (s.programdownloaded == 1 && disketovkaty.visible()) items.pinpapír.show();
+        if (s.programdownloaded == 1 && disketovkaty.visible()) s.pindecoded = 1;
+        if (s.programdownloaded == 1 && disketovkaty.visible()) disketovkaty.hide();
+    };
+}
+
+}  // namespace factory
