@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "core/script_hooks.h"
+#include "intro/start_up.h"
 #include "platform/script.h"
 
 using nlohmann::json;
@@ -25,21 +26,23 @@ struct Played {
     int status = 0;
     std::string errors;
     std::vector<json> printed;
-    json numbers;  // the two telephone numbers the new game drew
+    json numbers;  // the two telephone numbers of the game, as it ended
 };
 
 Played play(const std::filesystem::path& file, std::uint32_t seed) {
     platform::HeadlessPlatform host{TROVANKA_DATA_DIR};
     forms::Desktop desktop{host};
     core::Game game{host, desktop, seed};
+    intro::StartUp startUp{game};
     core::ScriptHooks hooks{game};
     std::ostringstream out, err;
     platform::ScriptRunner runner{host, desktop, hooks, out};
-    game.hra2.show();
+    // As the program does: the start-up window first, the game behind it.
+    startUp.Form1.show();
     Played p;
-    p.numbers = {game.state.hangmannumber, game.state.secretdoornumber};
     std::ifstream in(file);
     p.status = runner.run(in, err);
+    p.numbers = {game.state.hangmannumber, game.state.secretdoornumber};
     p.errors = err.str();
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) p.printed.push_back(json::parse(line));
