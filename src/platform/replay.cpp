@@ -100,8 +100,15 @@ int Replay::filterEvent(void* replay, SDL_Event* e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEWHEEL: return 0;
-        default: return self->otherFilter_ ? self->otherFilter_(self->otherFilterData_, e) : 1;
+        case SDL_KEYDOWN:
+            if (e->key.keysym.sym == SDLK_ESCAPE) {
+                self->escape_ = true;
+                return 0;
+            }
+            break;
+        default: break;
     }
+    return self->otherFilter_ ? self->otherFilter_(self->otherFilterData_, e) : 1;
 }
 
 void Replay::fail(const std::string& what) const {
@@ -126,7 +133,7 @@ void Replay::tick() {
 
 void Replay::frame() {
     // Esc stops the show, and with it the game, as the X button would.
-    if (SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE]) desktop_.endProgram();
+    if (escape_) desktop_.endProgram();
     if (glide_) {
         double t = std::min(1.0, static_cast<double>(desktop_.host().now() - glide_->start) / glide_->duration);
         double e = t * t * (3 - 2 * t);  // eases in and out, as a hand does

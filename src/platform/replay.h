@@ -10,6 +10,7 @@
 // a click can be answered by the script's next line.
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -67,7 +68,8 @@ private:
     void showPointer(forms::Point p);
     // While the script plays, it alone moves the mouse: the window's own
     // mouse events (the echo of each pointer move, a hand on the mouse) are
-    // held back, so that none arrives late and undoes a step.
+    // held back, so that none arrives late and undoes a step. Esc is caught
+    // here too, however short the press.
     void holdMouseEvents(bool hold);
     static int SDLCALL filterEvent(void* replay, SDL_Event* e);
 
@@ -93,6 +95,7 @@ private:
     };
     std::optional<Glide> glide_;
     bool holding_ = false;
+    std::atomic<bool> escape_{false};  // Esc pressed while the script plays
     SDL_EventFilter otherFilter_ = nullptr;
     void* otherFilterData_ = nullptr;
 };

@@ -27,8 +27,8 @@ TROVANKA_REPLAY_SPEED=3 "$game" --replay "$walkthroughs/death_at_the_site.script
 pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trovanka 2$' | head -n 1)
 positions=""
-for _ in $(seq 12); do
-    sleep 0.7
+for _ in $(seq 24); do
+    sleep 0.5
     positions+="$(xdotool getmouselocation | cut -d' ' -f1-2);"
 done
 check "the pointer glides from place to place" test "$(tr ';' '\n' <<<"$positions" | sort -u | grep -c .)" -ge 3
@@ -42,8 +42,8 @@ wait "$pid"
 check "and the game with 0" test $? -eq 0
 
 # A line that cannot be played stops the game and names it.
-printf 'click podpostelí\nclick nowhere\n' >"$work/bad.script"
+printf 'click přeskoč\nok\nclick nowhere\n' >"$work/bad.script"
 TROVANKA_REPLAY_SPEED=50 timeout 60 "$game" --replay "$work/bad.script" >/dev/null 2>"$work/err"
 check "a bad line exits with 1" test $? -eq 1
-check "and says which" grep -q 'replay stopped at line 2: no control named nowhere' "$work/err"
+check "and says which" grep -q 'replay stopped at line 3: no control named nowhere' "$work/err"
 finish
