@@ -197,11 +197,11 @@ Point Replay::approach(Control& c, const std::function<void()>& bringWithinReach
     for (int tries = 0; tries < 4; ++tries) {
         bringWithinReach();
         auto p = reachablePoint(c);
-        if (!p) fail(c.name() + (c.shown() ? " is covered" : " is hidden"));
+        if (!p) continue;
         glide(*p);
         if (forms::Desktop::hitTest(*c.form(), *p) == &c) return *p;
     }
-    fail(c.name() + " keeps moving away");
+    fail(c.name() + (c.shown() ? " is covered" : " is hidden"));
 }
 
 std::string Replay::narration() {
