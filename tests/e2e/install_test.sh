@@ -26,7 +26,9 @@ check "nothing outside the prefix's usual folders" \
 
 # Played from elsewhere: the installed game finds its pictures, fonts and sounds and draws
 # exactly what the game in the build folder draws.
-walk='dump
+walk='click přeskoč
+ok
+dump
 click odejdiBYT
 click jdibyt
 wait 100

@@ -12,6 +12,12 @@ fi
 
 play() {
     export SDL_AUDIODRIVER=dummy
+    # In a sanitized build, memory errors and undefined behaviour still stop
+    # the game, but leaks are not checked here: the window's system libraries
+    # (the session bus, the GL driver) keep allocations to the very end that
+    # the leak checker cannot even name. Our own code's leaks are checked by
+    # every headless test.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
     "$game" --seed 3 &
     pid=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trovanka 2$' | head -n 1)
