@@ -14,6 +14,7 @@
 #include "intro/start_up.h"
 #include "platform/assets.h"
 #include "platform/paths.h"
+#include "platform/replay.h"
 #include "platform/script.h"
 #include "platform/sdl_platform.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 struct Options {
     std::optional<std::string> script;
+    std::optional<std::string> replay;  // a script played in the window
     std::optional<std::uint32_t> seed;
     bool help = false;
     bool version = false;
@@ -39,6 +41,8 @@ void help() {
                  "                        (0 to 4294967295): the same N, the same numbers\n"
                  "      --script=FILE   play without a window or sound, reading commands from\n"
                  "                        FILE (- for standard input); see trovanka2(6)\n"
+                 "      --replay=FILE   play the script FILE in the window, slowly enough to\n"
+                 "                        watch; Esc stops it\n"
                  "      --help          display this help and exit\n"
                  "      --version       output version information and exit\n"
                  "\n"
@@ -68,9 +72,10 @@ std::uint32_t parseSeed(const std::string& v) {
 
 // GNU long options, with getopt_long's `--seed N`, `--seed=N` and unique prefixes.
 Options parse(int argc, char** argv) {
-    enum { Seed = 1, Script, Help, Version };
+    enum { Seed = 1, Script, Replay, Help, Version };
     static const option longOptions[] = {{"seed", required_argument, nullptr, Seed},
                                          {"script", required_argument, nullptr, Script},
+                                         {"replay", required_argument, nullptr, Replay},
                                          {"help", no_argument, nullptr, Help},
                                          {"version", no_argument, nullptr, Version},
                                          {nullptr, 0, nullptr, 0}};
@@ -81,10 +86,15 @@ Options parse(int argc, char** argv) {
         switch (c) {
             case Seed: o.seed = parseSeed(optarg); break;
             case Script: o.script = optarg; break;
+            case Replay: o.replay = optarg; break;
             case Help: o.help = true; break;
             case Version: o.version = true; break;
             default: throw UsageError{};  // getopt_long has printed the message
         }
+    }
+    if (o.script && o.replay) {
+        std::cerr << "trovanka2: --script and --replay exclude each other\n";
+        throw UsageError{};
     }
     if (optind < argc) {
         std::cerr << "trovanka2: unexpected argument '" << argv[optind] << "'\n";
@@ -125,6 +135,18 @@ int runWindow(const Options& o, const std::filesystem::path& data) {
     intro::StartUp startUp(game);
     platform::checkAssets(data, startUp.Form1);
     platform::checkAssets(data, game.hra2);
+    // A replay plays its script in this window, at a pace a person can follow.
+    std::ifstream replayScript;
+    std::optional<core::ScriptHooks> hooks;
+    std::optional<platform::Replay> replay;
+    if (o.replay) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(*o.replay, ec)) throw std::runtime_error(*o.replay + " is a folder, not a script");
+        replayScript.open(*o.replay);
+        if (!replayScript) throw std::runtime_error("cannot read script " + *o.replay);
+        hooks.emplace(game);
+        replay.emplace(desktop, *hooks, replayScript);
+    }
     host.run(desktop, startUp.Form1);
     return 0;
 }

@@ -23,6 +23,7 @@ struct Telephone {
     forms::Line Line5{"Line5", {-120, 3000}, {2640, 3000}};
 
 private:
+    void Command1_Click();
     core::Game& g;
 };
 

@@ -208,9 +208,9 @@ Control& ScriptRunner::control(const std::string& name) {
     return *c;
 }
 
-std::optional<Point> ScriptRunner::reachablePoint(const Control& c) {
+std::optional<Point> reachablePoint(const forms::Desktop& desktop, const Control& c) {
     forms::Form* form = c.form();
-    if (!c.shown() || form != desktop_.front()) return std::nullopt;
+    if (!c.shown() || form != desktop.front()) return std::nullopt;
     forms::Rect r = c.rectOnForm();
     // Pointer positions are whole pixels, as a player's would be.
     int x0 = std::max(0, forms::toPixels(r.left + forms::kTwipsPerPixel - 1));
@@ -225,6 +225,8 @@ std::optional<Point> ScriptRunner::reachablePoint(const Control& c) {
             if (hits(x, y)) return Point{forms::toTwips(x), forms::toTwips(y)};
     return std::nullopt;
 }
+
+std::optional<Point> ScriptRunner::reachablePoint(const Control& c) { return platform::reachablePoint(desktop_, c); }
 
 void ScriptRunner::move(Point p) { desktop_.mouseMove(p); }
 
@@ -313,7 +315,8 @@ ordered_json ScriptRunner::dump() {
     return j;
 }
 
-void ScriptRunner::execute(const std::string& line) {
+void ScriptRunner::execute(const std::string& written) {
+    const std::string line = numbers_.substitute(written);
     auto parts = split(line, 2);
     const std::string& cmd = parts[0];
     const std::string rest = parts.size() > 1 ? parts[1] : "";
@@ -364,6 +367,11 @@ void ScriptRunner::execute(const std::string& line) {
         platform_.advance(static_cast<std::uint64_t>(ms), desktop_);
     } else if (cmd == "dump") {
         print(dump());
+    } else if (cmd == "read") {
+        auto a = args(2);
+        Control& c = control(a[1]);
+        requireOwnVisibility(c);
+        numbers_.read(a[0], c);
     } else if (cmd == "get") {
         print(describe(control(args(1)[0])));
     } else if (cmd == "set") {

@@ -13,6 +13,7 @@
 
 #include "forms/desktop.h"
 #include "platform/platform.h"
+#include "platform/script_numbers.h"
 
 namespace platform {
 
@@ -43,6 +44,11 @@ class ScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A point (twips on its form) where the hit-test returns `c`, in whole
+// pixels as a player's pointer would be, the centre when it can; nullopt
+// when `c` is hidden, covered everywhere or not in the front window.
+std::optional<forms::Point> reachablePoint(const forms::Desktop& desktop, const forms::Control& c);
 
 // A platform without a window or audio device, on a virtual clock.
 class HeadlessPlatform : public Platform {
@@ -97,6 +103,7 @@ private:
     std::istream* in_ = nullptr;
     int lineNo_ = 0;
     bool held_ = false;  // a `press` without its `release` yet
+    ScriptNumbers numbers_;
 };
 
 }  // namespace platform

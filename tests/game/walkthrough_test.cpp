@@ -1,0 +1,122 @@
+// Every ending played from a new game by the walkthroughs in
+// tests/walkthroughs: a player's clicks, drops and typing only, with the
+// telephone numbers read off the screen, under several seeds.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "core/game.h"
+#include "core/script_hooks.h"
+#include "intro/start_up.h"
+#include "platform/script.h"
+
+using nlohmann::json;
+
+namespace {
+const std::filesystem::path kWalkthroughs = std::filesystem::path(__FILE__).parent_path().parent_path() / "walkthroughs";
+
+// Different seeds give different telephone numbers.
+constexpr std::uint32_t kSeeds[] = {1, 2, 2026};
+
+struct Played {
+    int status = 0;
+    std::string errors;
+    std::vector<json> printed;
+    json numbers;  // the two telephone numbers of the game, as it ended
+};
+
+Played play(const std::filesystem::path& file, std::uint32_t seed) {
+    platform::HeadlessPlatform host{TROVANKA_DATA_DIR};
+    forms::Desktop desktop{host};
+    core::Game game{host, desktop, seed};
+    intro::StartUp startUp{game};
+    core::ScriptHooks hooks{game};
+    std::ostringstream out, err;
+    platform::ScriptRunner runner{host, desktop, hooks, out};
+    // As the program does: the start-up window first, the game behind it.
+    startUp.Form1.show();
+    Played p;
+    std::ifstream in(file);
+    p.status = runner.run(in, err);
+    p.numbers = {game.state.hangmannumber, game.state.secretdoornumber};
+    p.errors = err.str();
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) p.printed.push_back(json::parse(line));
+    return p;
+}
+
+std::string text(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool has(const json& list, const std::string& name) {
+    for (const auto& v : list)
+        if (v == name) return true;
+    return false;
+}
+}  // namespace
+
+TEST(Walkthroughs, UseOnlyAPlayersGestures) {
+    // No testing aids: a player clicks, drags, types, answers a box, reads.
+    const std::set<std::string> gestures = {"click", "drop", "type", "ok", "read", "wait", "move", "dump"};
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kWalkthroughs)) {
+        if (entry.path().extension() != ".script") continue;
+        ++files;
+        std::istringstream lines(text(entry.path()));
+        int n = 0;
+        for (std::string line; std::getline(lines, line);) {
+            ++n;
+            if (line.empty() || line[0] == '#') continue;
+            std::string command = line.substr(0, line.find(' '));
+            EXPECT_TRUE(gestures.count(command)) << entry.path().filename() << ":" << n << ": " << line;
+        }
+    }
+    EXPECT_GE(files, 6) << "one walkthrough per ending";
+}
+
+TEST(Walkthroughs, EachEndingFromANewGame) {
+    struct Ending {
+        const char* file;
+        const char* screen;     // shown for the last click
+        const char* narration;  // part of the line under it
+        double size;            // its type size
+    };
+    const Ending endings[] = {
+        {"official_ending.script", "theend", "mrakodrapovka", 9.75},
+        {"spaceship.script", "theend", "je fakt borec", 9.75},
+        {"aliens_code.script", "theend", "je fakt borec", 8.0},
+        {"arrested_in_the_shop.script", "chycen", "", 9.75},
+        {"arrested_in_the_pub.script", "chycen", "", 9.75},
+        {"death_at_the_site.script", "mrtev", "", 9.75},
+    };
+    for (const Ending& e : endings) {
+        std::set<json> numbers;
+        if (!std::filesystem::is_regular_file(kWalkthroughs / e.file)) {
+            ADD_FAILURE() << "no walkthrough " << e.file;
+            continue;
+        }
+        for (std::uint32_t seed : kSeeds) {
+            std::string what = std::string(e.file) + " with seed " + std::to_string(seed);
+            Played p = play(kWalkthroughs / e.file, seed);
+            numbers.insert(p.numbers);
+            EXPECT_EQ(p.status, 0) << what << ": " << p.errors;
+            if (p.printed.size() < 2) {
+                ADD_FAILURE() << what << " printed " << p.printed.size() << " lines";
+                continue;
+            }
+            EXPECT_EQ(p.printed.back(), json({{"ended", true}})) << what;
+            const json& last = p.printed[p.printed.size() - 2];
+            EXPECT_TRUE(has(last["visible"], e.screen)) << what << " ends on " << last["visible"];
+            EXPECT_NE(std::string(last["narration"]).find(e.narration), std::string::npos)
+                << what << ": " << last["narration"];
+            EXPECT_EQ(last["narrationSize"], e.size) << what;
+        }
+        EXPECT_EQ(numbers.size(), std::size(kSeeds)) << "each seed draws its own numbers";
+    }
+}
