@@ -43,6 +43,17 @@ ended() {
     fi
 }
 key() { xdotool key --window "$wid" "$@"; sleep 0.4; }
+# Runs COMMAND until it succeeds, for up to 10 s: a screenshot takes its time on a busy machine.
+within10s() {
+    for _ in $(seq 50); do "$@" && return; sleep 0.2; done
+    return 1
+}
+# The window's size (and place) as the X server has it: "W x H" or "W x H at X,Y".
+sizeIs() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    test "$WIDTH x $HEIGHT" = "$2" -o "$WIDTH x $HEIGHT at $X,$Y" = "$2"
+}
+screenshots() { test "$(ls "$1" | grep -c '^trovanka2-.*\.png$')" -eq "$2"; }
 # Runs the game to its end, answering the error box it shows in the window
 # mode as a player would (the box is short; the game's window is not).
 playAnsweringErrorBox() {
@@ -89,21 +100,18 @@ rm -f "$settings.tmp$$"
 start && first=$pid firstWin=$wid
 start && second=$pid secondWin=$wid
 xdotool key --window "$firstWin" ctrl+m
-sleep 0.5
+check "the first game writes its mute" within10s grep -qx "muted=1" "$settings"
 xdotool key --window "$secondWin" F11
-sleep 1
-check "the second game keeps the first one's mute" grep -qx "muted=1" "$settings"
-check "and adds its own fullscreen" grep -qx "fullscreen=1" "$settings"
+check "the second game adds its own fullscreen" within10s grep -qx "fullscreen=1" "$settings"
+check "and keeps the first one's mute" grep -qx "muted=1" "$settings"
 # Fullscreen on a display without a window manager covers it, letterboxed.
-eval "$(xdotool getwindowgeometry --shell "$secondWin")"
-check "fullscreen without a window manager fills the screen (${WIDTH}x$HEIGHT at $X,$Y)" \
-    test "$WIDTH x $HEIGHT at $X,$Y" = "1280 x 800 at 0,0"
-"$(dirname "$0")/../../scripts/xgrab" "$work/full.png"
-xdotool key --window "$secondWin" F11
+check "fullscreen without a window manager fills the screen" within10s sizeIs "$secondWin" "1280 x 800 at 0,0"
+# Apart enough that SDL does not take two synthetic F11 presses queued
+# together (both stamped with time 0) for a held key's repeat.
 sleep 1
-eval "$(xdotool getwindowgeometry --shell "$secondWin")"
-check "leaving it restores the window (${WIDTH}x$HEIGHT)" test "$WIDTH x $HEIGHT" = "800 x 600"
-check "and the setting" grep -qx "fullscreen=0" "$settings"
+xdotool key --window "$secondWin" F11
+check "leaving it restores the window" within10s sizeIs "$secondWin" "800 x 600"
+check "and the setting" within10s grep -qx "fullscreen=0" "$settings"
 check "still muted" grep -qx "muted=1" "$settings"
 for p in $first $second; do kill -TERM $p; done
 pid=$first
@@ -117,11 +125,9 @@ check "and the second ($status)" test "$status" = 0
 printf '[window]\nfullscreen=1\n[sound]\nmuted=0\n' >"$settings"
 start
 sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-check "a remembered fullscreen fills the screen at the start (${WIDTH}x$HEIGHT)" test "$WIDTH x $HEIGHT" = "1280 x 800"
+check "a remembered fullscreen fills the screen at the start" within10s sizeIs "$wid" "1280 x 800 at 0,0"
 key F11
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-check "and F11 brings the window back (${WIDTH}x$HEIGHT)" test "$WIDTH x $HEIGHT" = "800 x 600"
+check "and F11 brings the window back" within10s sizeIs "$wid" "800 x 600"
 kill -INT $pid
 ended
 check "SIGINT ends an idle game with 0 ($status)" test "$status" = 0
@@ -149,9 +155,8 @@ printf 'XDG_PICTURES_DIR="$HOME/Obrázky"\n' >"$XDG_CONFIG_HOME/user-dirs.dirs"
 : >"$work/err"
 start
 key F12
-check "F12 writes into the folder of user-dirs.dirs" test "$(ls "$HOME/Obrázky" | grep -c '^trovanka2-.*\.png$')" -eq 1
+check "F12 writes into the folder of user-dirs.dirs" within10s screenshots "$HOME/Obrázky" 1
 check "not into the home folder" test -z "$(ls "$HOME" | grep png)"
-"$(dirname "$0")/../../scripts/xgrab" "$work/notice.png" 'Trovanka 2'
 key ctrl+q
 ended
 
@@ -164,9 +169,9 @@ if mount -t tmpfs -o size=256k tmpfs "$disk" 2>/dev/null; then
     : >"$work/err"
     XDG_PICTURES_DIR=$disk start
     key F12
-    check "F12 on a full disk says why" grep -q "trovanka2: cannot write $disk/trovanka2-.*\.png: No space left on device" "$work/err"
+    check "F12 on a full disk says why" \
+        within10s grep -q "trovanka2: cannot write $disk/trovanka2-.*\.png: No space left on device" "$work/err"
     check "and leaves no file" test "$(ls "$disk")" = filler
-    "$(dirname "$0")/../../scripts/xgrab" "$work/full-disk.png" 'Trovanka 2'
     key ctrl+q
     ended
     umount "$disk"
@@ -178,7 +183,7 @@ fi
 : >"$work/err"
 (unset HOME; XDG_PICTURES_DIR=pictures; export XDG_PICTURES_DIR; start; key F12; key ctrl+q; ended)
 check "F12 without a pictures folder names the reason" \
-    grep -q "cannot write a screenshot: no folder for screenshots: XDG_PICTURES_DIR is not an absolute path and HOME is not set" "$work/err"
+    within10s grep -q "cannot write a screenshot: no folder for screenshots: XDG_PICTURES_DIR is not an absolute path and HOME is not set" "$work/err"
 
 # A copy of the game to damage.
 copy=$work/copy
