@@ -1,7 +1,8 @@
 #include "platform/assets.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -72,7 +73,7 @@ std::optional<std::string> bmpDamage(File& f) {
     int bits = h[28] | h[29] << 8;
     // Uncompressed rows are padded to four bytes.
     if (compression == 0 || compression == 3) {
-        std::uint64_t row = (static_cast<std::uint64_t>(std::abs(width)) * bits + 31) / 32 * 4;
+        std::uint64_t row = (static_cast<std::uint64_t>(std::abs(static_cast<std::int64_t>(width))) * bits + 31) / 32 * 4;
         std::uint64_t needs = offset + row * static_cast<std::uint64_t>(std::abs(static_cast<std::int64_t>(height)));
         if (needs > f.size) return cutShort(f.size, needs);
     } else if (offset >= f.size) {
