@@ -546,8 +546,10 @@ void SdlPlatform::updateAmbience() {
     playingAmbience_ = wanted;
     Mix_Chunk* chunk = wanted.empty() ? nullptr : sound(soundPath(data_, wanted));
     // A missing loop is silence, never the default beep over and over.
+    // SDL_mixer cannot fade out a loop that is still fading in: that one stops at once.
     if (chunk) Mix_FadeInChannel(kAmbienceChannel, chunk, -1, kAmbienceFadeMs);
-    else if (wanted.empty()) Mix_FadeOutChannel(kAmbienceChannel, kAmbienceFadeMs);
+    else if (wanted.empty() && Mix_FadingChannel(kAmbienceChannel) != MIX_FADING_IN)
+        Mix_FadeOutChannel(kAmbienceChannel, kAmbienceFadeMs);
     else Mix_HaltChannel(kAmbienceChannel);
 }
 

@@ -68,7 +68,7 @@ TEST(Sound, TheBackgroundLoopFollowsThePlaceOnScreen) {
     pub.hide();
     street.show();
     host.updateAmbience();
-    EXPECT_EQ(Mix_FadingChannel(1), MIX_FADING_OUT) << "a place without a loop fades it out";
+    EXPECT_TRUE(!Mix_Playing(1) || Mix_FadingChannel(1) == MIX_FADING_OUT) << "a place without a loop ends it";
 
     street.hide();
     cellar.show();

@@ -136,7 +136,7 @@ inline void limit(Buffer& b, double ceiling) {
 }
 
 // Every effect comes out equally loud: its loudest 400 ms at this level.
-constexpr double effect_loudness_db = -16.0;
+constexpr double effect_loudness_db = -15.0;
 // The background loops sit far beneath the effects.
 constexpr double ambience_loudness_db = -30.0;
 // No sample passes this (-1 dB of full scale).
@@ -166,7 +166,7 @@ inline std::vector<std::int16_t> finish(Buffer b, double loudness = effect_loudn
     }
 
     // Limiting lowers the loudness a little; a few rounds settle it.
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < 10; ++round) {
         const double gain = std::pow(10.0, (loudness - loudness_db(b)) / 20);
         for (double& s : b) s *= gain;
         limit(b, ceiling);

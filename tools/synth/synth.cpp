@@ -176,7 +176,7 @@ Buffer door() {
 // and a rush of air, the hard disk winds up to its whine and seeks with a dry chatter,
 // and the machine beeps once: all well.
 Buffer compstart() {
-    const double length = 2.3;
+    const double length = 1.3;
     Buffer b = silence(length);
     Noise noise(0xC0DE);
     // The switch.
@@ -184,26 +184,26 @@ Buffer compstart() {
               [](double t) { return strike(t, 0.0005, 0.005); }, 1.0);
     add_thump(b, 0.004, 220, 120, 0.01, 0.03, 0.45);
     // The fan: its blades' hum rises with the speed, the air rushes louder.
-    add_tone(b, 0.05, length - 0.05, 1.4,
-             [](double t) { return 35 + 95 * (1 - std::exp(-t / 0.45)); }, constant(900),
-             [length](double t) { return fade_in(t, 0.3) * fade_out(t, length - 0.5, length - 0.08); }, 0.22);
-    add_noise(b, noise, 0.05, length - 0.05, Filter::Type::bandpass, 0.7,
-              [](double t) { return 300 + 1500 * (1 - std::exp(-t / 0.5)); },
-              [length](double t) { return fade_in(t, 0.5) * fade_out(t, length - 0.5, length - 0.08); }, 0.22);
+    add_tone(b, 0.03, length - 0.03, 1.4,
+             [](double t) { return 35 + 95 * (1 - std::exp(-t / 0.3)); }, constant(900),
+             [length](double t) { return fade_in(t, 0.2) * fade_out(t, length - 0.25, length - 0.05); }, 0.22);
+    add_noise(b, noise, 0.03, length - 0.03, Filter::Type::bandpass, 0.7,
+              [](double t) { return 300 + 1500 * (1 - std::exp(-t / 0.35)); },
+              [length](double t) { return fade_in(t, 0.3) * fade_out(t, length - 0.25, length - 0.05); }, 0.22);
     // The disk's spindle winds up to a thin whine.
-    add_tone(b, 0.2, length - 0.2, 2.5,
-             [](double t) { return 90 + 600 * (1 - std::exp(-t / 0.7)); }, constant(2500),
-             [length](double t) { return fade_in(t, 0.4) * fade_out(t, length - 0.7, length - 0.28); }, 0.07);
+    add_tone(b, 0.1, length - 0.1, 2.5,
+             [](double t) { return 90 + 600 * (1 - std::exp(-t / 0.45)); }, constant(2500),
+             [length](double t) { return fade_in(t, 0.25) * fade_out(t, length - 0.35, length - 0.12); }, 0.07);
     // The heads seek: bursts of dry ticks.
-    for (const double burst : {0.75, 1.05, 1.2}) {
-        for (double t = burst; t < burst + 0.12; t += noise.between(0.012, 0.03)) {
+    for (const double burst : {0.42, 0.6, 0.7}) {
+        for (double t = burst; t < burst + 0.08; t += noise.between(0.012, 0.025)) {
             add_noise(b, noise, t, 0.02, Filter::Type::bandpass, 3.0, constant(noise.between(2800, 3600)),
                       [](double u) { return strike(u, 0.0003, 0.0025); }, 0.9);
             add_thump(b, t, 420, 300, 0.004, 0.006, 0.12);
         }
     }
     // The beep: the speaker's square wave, cut short.
-    add_tone(b, 1.55, 0.16, 1.0, constant(1000), constant(6000),
+    add_tone(b, 0.9, 0.16, 1.0, constant(1000), constant(6000),
              [](double t) { return fade_in(t, 0.003) * fade_out(t, 0.145, 0.16); }, 0.35);
     return b;
 }
@@ -233,35 +233,42 @@ void add_drum_hit(Buffer& b, Noise& noise, double start, double amp) {
 }
 
 // The title sting, a village brass band's idea of a fanfare: a drum hit under a brassy
-// "ta-daa", then a kazoo blows a raspberry that slides down and gives up, and a rim shot.
+// "ta-daa" down in the tubas and trombones, then the tuba blows a raspberry that slides
+// down and gives up, a kazoo jeering on top, and a rim shot.
 Buffer uvod() {
-    const double length = 2.6;
+    const double length = 1.9;
     Buffer b = silence(length);
     Noise noise(0x0D0D);
     add_drum_hit(b, noise, 0.0, 1.0);
-    // Ta-daa: a short stab and a long chord a fourth higher, in C.
+    // Ta-daa: a short stab and a long chord a fourth higher, in C, low and brassy.
     struct Stab {
         double start, length;
         std::array<double, 3> notes;
     };
-    for (const Stab& stab : {Stab{0.0, 0.16, {196.00, 261.63, 329.63}}, Stab{0.2, 0.75, {261.63, 329.63, 392.00}}}) {
+    for (const Stab& stab : {Stab{0.0, 0.14, {98.00, 130.81, 164.81}}, Stab{0.17, 0.6, {130.81, 164.81, 196.00}}}) {
         for (const double f : stab.notes) {
             const double len = stab.length;
-            add_tone(b, stab.start, len, 0.9, [f](double t) { return f * (1 - 0.02 * std::exp(-t / 0.025)); },
-                     [](double t) { return 900 + 2600 * strike(t, 0.03, 0.25); },
+            add_tone(b, stab.start, len, 1.1, [f](double t) { return f * (1 - 0.02 * std::exp(-t / 0.025)); },
+                     [](double t) { return 500 + 1500 * strike(t, 0.03, 0.2); },
                      [len](double t) { return fade_in(t, 0.02) * (0.6 + 0.4 * std::exp(-t / 0.2)) * fade_out(t, len - 0.06, len); },
-                     0.22);
+                     0.3);
         }
     }
-    add_drum_hit(b, noise, 0.2, 0.8);
-    // The raspberry: the kazoo slides down a sour octave and runs out of breath.
-    add_kazoo(b, noise, 1.0, 1.2,
-              [](double t) { return 392 * std::pow(0.5, std::pow(std::min(t / 1.1, 1.0), 1.6)) * (1 + 0.03 * std::sin(two_pi * 7 * t) * fade_in(t, 0.4)); },
-              [](double t) { return fade_in(t, 0.03) * fade_out(t, 0.95, 1.2); }, 0.35);
+    add_drum_hit(b, noise, 0.17, 0.8);
+    // The raspberry: the tuba slides down a sour octave and runs out of breath, the kazoo
+    // blowing the same slide an octave and a bit higher.
+    const auto slide = [](double top) {
+        return [top](double t) {
+            return top * std::pow(0.5, std::pow(std::min(t / 0.85, 1.0), 1.6)) * (1 + 0.04 * std::sin(two_pi * 7 * t) * fade_in(t, 0.3));
+        };
+    };
+    add_tone(b, 0.8, 0.9, 1.3, slide(110), constant(700),
+             [](double t) { return fade_in(t, 0.03) * (0.7 + 0.3 * std::sin(two_pi * 5 * t)) * fade_out(t, 0.7, 0.9); }, 0.55);
+    add_kazoo(b, noise, 0.8, 0.9, slide(262), [](double t) { return fade_in(t, 0.03) * fade_out(t, 0.7, 0.9); }, 0.1);
     // The rim shot.
-    add_noise(b, noise, 2.3, 0.15, Filter::Type::bandpass, 4.0, constant(2200),
-              [](double t) { return strike(t, 0.0005, 0.02); }, 1.4);
-    add_thump(b, 2.3, 500, 330, 0.01, 0.03, 0.3);
+    add_noise(b, noise, 1.72, 0.15, Filter::Type::bandpass, 4.0, constant(2200),
+              [](double t) { return strike(t, 0.0005, 0.02); }, 1.2);
+    add_thump(b, 1.72, 500, 330, 0.01, 0.03, 0.3);
     return b;
 }
 
@@ -349,7 +356,7 @@ Buffer introhit() {
               [](double t) { return strike(t, 0.0005, 0.011); }, 0.9);
     add_noise(b, noise, 0.0, 0.18, Filter::Type::bandpass, 1.0, constant(330),
               [](double t) { return strike(t, 0.001, 0.035); }, 0.7);
-    for (double& s : b) s = std::tanh(2.2 * s);
+    for (double& s : b) s = std::tanh(0.9 * s);
     return b;
 }
 
