@@ -1,9 +1,13 @@
 // Trovanka 2: picks the platform (a window, or the headless script mode)
 // and plays one game.
 #include <SDL.h>
+#include <fcntl.h>
 #include <getopt.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -114,7 +118,14 @@ int runScript(const Options& o, const std::filesystem::path& data) {
     platform::ScriptRunner runner(host, desktop, hooks, std::cout);
     // A script starts where the program does: at the start-up window.
     startUp.Form1.show();
-    if (*o.script == "-") return runner.run(std::cin, std::cerr);
+    if (*o.script == "-") {
+        // A closed standard input is no empty script.
+        if (::fcntl(STDIN_FILENO, F_GETFD) == -1) {
+            std::cerr << "trovanka2: cannot read the script from standard input: " << std::strerror(errno) << "\n";
+            return 1;
+        }
+        return runner.run(std::cin, std::cerr);
+    }
     std::error_code ec;
     if (std::filesystem::is_directory(*o.script, ec)) {
         std::cerr << "trovanka2: " << *o.script << " is a folder, not a script\n";
@@ -135,17 +146,15 @@ int runWindow(const Options& o, const std::filesystem::path& data) {
     intro::StartUp startUp(game);
     platform::checkAssets(data, startUp.Form1);
     platform::checkAssets(data, game.hra2);
-    // A replay plays its script in this window, at a pace a person can follow.
-    std::ifstream replayScript;
+    // A replay plays its script in this window, at a pace a person can
+    // follow, reading it as it comes without ever holding up the window.
+    std::optional<platform::script::FileSource> replayScript;
     std::optional<core::ScriptHooks> hooks;
     std::optional<platform::Replay> replay;
     if (o.replay) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(*o.replay, ec)) throw std::runtime_error(*o.replay + " is a folder, not a script");
-        replayScript.open(*o.replay);
-        if (!replayScript) throw std::runtime_error("cannot read script " + *o.replay);
+        replayScript.emplace(*o.replay);
         hooks.emplace(game);
-        replay.emplace(desktop, *hooks, replayScript);
+        replay.emplace(desktop, *hooks, *replayScript);
     }
     host.run(desktop, startUp.Form1);
     return 0;

@@ -45,6 +45,22 @@ kill "$pid" 2>/dev/null
 wait "$pid"
 check "and the game with 0" test $? -eq 0
 
+# A script from a pipe whose writer never writes: the window still answers,
+# and Esc ends it.
+mkfifo "$work/silent"
+exec 4<>"$work/silent"  # the writer, holding the pipe open
+"$game" --replay "$work/silent" >/dev/null 2>&1 &
+pid=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trovanka 2$' | head -n 1)
+sleep 1
+xdotool key --window "$wid" Escape
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+check "a silent pipe does not freeze the window: Esc ends it" bash -c "! kill -0 $pid 2>/dev/null"
+kill "$pid" 2>/dev/null
+wait "$pid"
+check "and the game with 0" test $? -eq 0
+exec 4>&-
+
 # A line that cannot be played stops the game and names it.
 printf 'click přeskoč\nok\nclick nowhere\n' >"$work/bad.script"
 TROVANKA_REPLAY_SPEED=50 timeout 60 "$game" --replay "$work/bad.script" >/dev/null 2>"$work/err"
