@@ -47,8 +47,9 @@ void help() {
                  "      --help          display this help and exit\n"
                  "      --version       output version information and exit\n"
                  "\n"
-                 "Exit status: 0 when the game ends, 1 on a missing data file or a script\n"
-                 "command that cannot be carried out, 2 on wrong options.\n"
+                 "Exit status: 0 when the game ends (also on SIGTERM or SIGINT), 1 on a\n"
+                 "missing or damaged data file, no display, or a script command that cannot\n"
+                 "be carried out, 2 on wrong options.\n"
                  "Full documentation: man trovanka2\n";
 }
 
@@ -167,13 +168,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     const auto data = platform::dataDir();
+    // A picture or font that cannot be used is told in the window too, where
+    // a player started from the menu sees no standard error.
+    auto unusableFile = [&](const std::string& what) {
+        std::cerr << "trovanka2: " << what << "\n";
+        if (!options->script) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Trovanka 2", what.c_str(), nullptr);
+        return 1;
+    };
     try {
         return options->script ? runScript(*options, data) : runWindow(*options, data);
+    } catch (const forms::ProgramEnded& end) {
+        // Only a failure during play comes this far: a picture that cannot be drawn.
+        return unusableFile(end.failure.value_or("ended"));
     } catch (const platform::MissingAsset& e) {
-        std::cerr << "trovanka2: " << e.what() << "\n";
-        if (!options->script)
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Trovanka 2", e.what(), nullptr);
-        return 1;
+        return unusableFile(e.what());
     } catch (const std::exception& e) {
         std::cerr << "trovanka2: " << e.what() << "\n";
         return 1;

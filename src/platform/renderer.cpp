@@ -131,7 +131,7 @@ TTF_Font* Renderer::font(const forms::Font& f) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     auto path = script ? scriptFontPath(data_) : fontPath(data_, f.bold, f.italic);
     TTF_Font* font = TTF_OpenFont(path.c_str(), px);
-    if (!font) throw MissingAsset(path);
+    if (!font) throw MissingAsset(path, "cannot be opened as a font");
     // The script face has one weight; bold is drawn by the font engine.
     if (script && f.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     fonts_[key] = font;
@@ -282,11 +282,14 @@ void Renderer::drawControl(const Control& c, SDL_Rect r, SDL_Rect clip) {
         case Control::Kind::PictureBox: {
             auto& p = static_cast<const forms::PictureBox&>(c);
             if (p.background()) fill(r, *p.background());
-            if (!p.picture().empty())
-                if (const Pictures::Picture* pic = pictures_->get(p.picture())) {
-                    SDL_Rect dst{r.x, r.y, pic->w, pic->h};
-                    SDL_RenderCopy(sdl_, pic->texture, nullptr, &dst);
-                }
+            if (!p.picture().empty()) {
+                // Every picture passed the start-up check: one that still
+                // cannot be decoded ends the game rather than show a hole.
+                const Pictures::Picture* pic = pictures_->get(p.picture());
+                if (!pic) throw MissingAsset(pictures_->file(p.picture()), "cannot be decoded");
+                SDL_Rect dst{r.x, r.y, pic->w, pic->h};
+                SDL_RenderCopy(sdl_, pic->texture, nullptr, &dst);
+            }
             drawChildren(p, r, vis);
             SDL_RenderSetClipRect(sdl_, &vis);
             if (p.border()) frame(r, kShadow);

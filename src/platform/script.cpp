@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/renderer.h"
+#include "platform/snapshot.h"
 
 namespace platform {
 
@@ -25,42 +26,6 @@ struct ScriptFinished {};
 // clock jumps, and every late timer fires once, as on a machine that slept.
 constexpr int kMaxWaitSteps = 1000;
 
-// Writes the whole buffer or says why not: a full disk is a failure, not a
-// silently truncated picture.
-void writeFile(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    if (!f) throw ScriptError("cannot write " + file.string() + ": " + std::strerror(errno));
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    int err = errno;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) throw ScriptError("cannot write " + file.string() + ": " + std::strerror(err ? err : errno));
-}
-
-// An SDL stream that appends to a byte vector, so a PNG is encoded in memory.
-SDL_RWops* vectorStream(std::vector<unsigned char>& bytes) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) throw ScriptError(std::string("cannot draw: ") + SDL_GetError());
-    rw->hidden.unknown.data1 = &bytes;
-    rw->write = [](SDL_RWops* ctx, const void* ptr, size_t size, size_t num) -> size_t {
-        auto* out = static_cast<std::vector<unsigned char>*>(ctx->hidden.unknown.data1);
-        const auto* p = static_cast<const unsigned char*>(ptr);
-        out->insert(out->end(), p, p + size * num);
-        return num;
-    };
-    rw->size = [](SDL_RWops* ctx) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(ctx->hidden.unknown.data1)->size());
-    };
-    rw->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(ctx->hidden.unknown.data1)->size());
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->close = [](SDL_RWops* ctx) -> int {
-        SDL_FreeRW(ctx);
-        return 0;
-    };
-    return rw;
-}
 }  // namespace
 
 struct HeadlessPlatform::Canvas {
@@ -121,10 +86,7 @@ void HeadlessPlatform::screenshot(forms::Desktop& desktop, const std::filesystem
     canvas_->renderer->loadPictures(*form);
     canvas_->renderer->draw(desktop, *form, {.outlines = outlines});
     SDL_RenderPresent(canvas_->sdl);
-    std::vector<unsigned char> png;
-    if (IMG_SavePNG_RW(canvas_->surface, vectorStream(png), 1) != 0)
-        throw ScriptError("cannot write " + file.string() + ": " + IMG_GetError());
-    writeFile(file, png);
+    if (auto failed = savePng(canvas_->surface, file)) throw ScriptError(failed->message);
 }
 
 ScriptRunner::ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, ScriptHooks& hooks, std::ostream& out)
