@@ -23,9 +23,9 @@ struct OwnOffice {
     forms::PictureBox turnoffty{"turnoffty", {9700, 6450, 540, 255},
                                 core::thing("turnoffty", kHand, "Vypni stroj", false)};
     forms::Hotspot disketovkatyempty{"disketovkatyempty", {6840, 6000, 735, 735}, forms::Pointer::Eye,
-                                     "Prohlídnout disketovku"};
-    forms::Hotspot turnonty{"turnonty", {9720, 6480, 495, 255}, kHand, "Zapni stroj"};
-    forms::Hotspot obraz{"obraz", {5040, 240, 1575, 1815}, forms::Pointer::Eye, "Jukni na wobraz"};
+                                     N_("Prohlídnout disketovku")};
+    forms::Hotspot turnonty{"turnonty", {9720, 6480, 495, 255}, kHand, N_("Zapni stroj")};
+    forms::Hotspot obraz{"obraz", {5040, 240, 1575, 1815}, forms::Pointer::Eye, N_("Jukni na wobraz")};
 
 private:
     Computer computer() { return {monitorty, turnonty, turnoffty, disketovkaty, disketovkatyempty}; }

@@ -135,8 +135,9 @@ void Toilets::wireSecretDoor() {
     };
     // The number the telephone answers to, as it stands now.
     secretdveřeOKNOclean.onClick = [this, &s] {
-        g.narrate("Na tabulce je napsáno: v případě, že dveře nejdou otevřít manuálně, zavolejte toto číslo " +
-                  std::to_string(s.secretdoornumber));
+        g.narrate(i18n::compose(
+            N_("Na tabulce je napsáno: v případě, že dveře nejdou otevřít manuálně, zavolejte toto číslo %s"),
+            std::to_string(s.secretdoornumber)));
     };
 }
 

@@ -17,7 +17,7 @@ struct Forest {
         core::thing("oběšenecvyvrhnut", forms::Pointer::Eye, "Prošacovat orgány", false)};
     forms::PictureBox oběšenec{"oběšenec", {5070, 1140, 2430, 6315},
                                core::thing("oběšenec", forms::Pointer::Eye, "Prošacovat oběšence")};
-    forms::Hotspot hromada{"hromada", {8760, 1560, 2655, 2535}, forms::Pointer::Eye, "Prohledej hromadu"};
+    forms::Hotspot hromada{"hromada", {8760, 1560, 2655, 2535}, forms::Pointer::Eye, N_("Prohledej hromadu")};
 
 private:
     core::Game& g;

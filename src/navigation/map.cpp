@@ -50,25 +50,25 @@ void Map::wirePlainMoves() {
         const char* arrival;
     };
     const Move moves[] = {
-        {jdifabrika, g.corridor.fabrikaclear, mapa, "Přišel jsi na chodbu"},
+        {jdifabrika, g.corridor.fabrikaclear, mapa, N_("Přišel jsi na chodbu")},
         {jdihospoda, g.pub.hospodaclear, mapa,
-         "Stojíš před zaplivanou putykou. Přes umouněný okna je vidět pár štamgastů, jak do sebe lejou "
-         "jedno pivo za druhým."},
+         N_("Stojíš před zaplivanou putykou. Přes umouněný okna je vidět pár štamgastů, jak do sebe lejou "
+         "jedno pivo za druhým.")},
         {jdinemocnice, g.site.nemocniceCLEAR, mapa,
-         "Nemocnice se teprve staví, takže stojíš na staveništi. Před tebou je zeď a u ní obrovskej "
-         "chlupatej chlap."},
+         N_("Nemocnice se teprve staví, takže stojíš na staveništi. Před tebou je zeď a u ní obrovskej "
+         "chlupatej chlap.")},
         {jdipark, g.park.parkclear, mapa,
-         "Přišel jsi do malýho slunnýho parčíku. Na lavičce se muchlujou dva zamilovaný hrdličky a hned "
-         "vedle lavičky k tvýmu překvapení stojí bankomat."},
+         N_("Přišel jsi do malýho slunnýho parčíku. Na lavičce se muchlujou dva zamilovaný hrdličky a hned "
+         "vedle lavičky k tvýmu překvapení stojí bankomat.")},
         {jdiwc, g.toilets.wcclear, mapa,
-         "Smrad veřejnejch hajzlů tě málem porazil. Když ses trochu vzpamatoval, uviděl jsi zasviněný "
-         "umyvadlo a pisoáry."},
+         N_("Smrad veřejnejch hajzlů tě málem porazil. Když ses trochu vzpamatoval, uviděl jsi zasviněný "
+         "umyvadlo a pisoáry.")},
         {jditvojepracovna, g.ownOffice.tvojepracovnaclear, g.corridor.fabrikaclear,
-         "Vešel jsi do svojí pracovny, je tu cítit zatuchlina."},
+         N_("Vešel jsi do svojí pracovny, je tu cítit zatuchlina.")},
         {jdiedovapracovna, g.edasOffice.Edovapracovnaclear, g.corridor.fabrikaclear,
-         "Vstoupil jsi do Edovy pracovny, voní to tu. Kancelář vypadá udržovaně."},
-        {jdipark2, g.park.park2clear, g.park.parkclear, "Přišel jsi k lavičce, na který leží somrák!"},
-        {jdiwc2, g.toilets.wc2clear, g.toilets.wcclear, "Přišel do zadní částí záchodků. Jsou zde 3 kabinky."},
+         N_("Vstoupil jsi do Edovy pracovny, voní to tu. Kancelář vypadá udržovaně.")},
+        {jdipark2, g.park.park2clear, g.park.parkclear, N_("Přišel jsi k lavičce, na který leží somrák!")},
+        {jdiwc2, g.toilets.wc2clear, g.toilets.wcclear, N_("Přišel do zadní částí záchodků. Jsou zde 3 kabinky.")},
         {odejdiBYT, mapa, g.flat.bytclear, nullptr},
         {odejdifabrika, mapa, g.corridor.fabrikaclear, nullptr},
         {odejdiHospoda, mapa, g.pub.hospodaclear, nullptr},
@@ -76,10 +76,10 @@ void Map::wirePlainMoves() {
         {odejdiNemocnice, mapa, g.site.nemocniceCLEAR, nullptr},
         {odejdipark, mapa, g.park.parkclear, nullptr},
         {odejdiwc, mapa, g.toilets.wcclear, nullptr},
-        {odejdipark2, g.park.parkclear, g.park.park2clear, "Vrátil ses zpět."},
-        {odejdiTvojepracovna, g.corridor.fabrikaclear, g.ownOffice.tvojepracovnaclear, "Vrátil ses na chodbu"},
-        {odejítEdovapracovna, g.corridor.fabrikaclear, g.edasOffice.Edovapracovnaclear, "Vrátil ses na chodbu"},
-        {odejdiWC2, g.toilets.wcclear, g.toilets.wc2clear, "Vrátil ses k pissoárům."},
+        {odejdipark2, g.park.parkclear, g.park.park2clear, N_("Vrátil ses zpět.")},
+        {odejdiTvojepracovna, g.corridor.fabrikaclear, g.ownOffice.tvojepracovnaclear, N_("Vrátil ses na chodbu")},
+        {odejítEdovapracovna, g.corridor.fabrikaclear, g.edasOffice.Edovapracovnaclear, N_("Vrátil ses na chodbu")},
+        {odejdiWC2, g.toilets.wcclear, g.toilets.wc2clear, N_("Vrátil ses k pissoárům.")},
     };
     for (const Move& m : moves) {
         g.platform.leadsTo(m.hotspot, m.to);

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 
+#include "i18n/i18n.h"
 #include "platform/paths.h"
 #include "platform/pointers.h"
 #include "platform/snapshot.h"
@@ -463,14 +464,14 @@ void SdlPlatform::toggleFullscreen() {
     SDL_SetWindowFullscreen(window_, settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     updateViewport();
     saveSettings();
-    notify(settings_.fullscreen ? "Celá obrazovka (F11 zpět)" : "Hra v okně");
+    notify(settings_.fullscreen ? N_("Celá obrazovka (F11 zpět)") : N_("Hra v okně"));
 }
 
 void SdlPlatform::toggleMute() {
     settings_.muted = !settings_.muted;
     if (settings_.muted && audio_) Mix_HaltChannel(-1);
     saveSettings();
-    notify(settings_.muted ? "Zvuk vypnut (Ctrl+M)" : "Zvuk zapnut");
+    notify(settings_.muted ? N_("Zvuk vypnut (Ctrl+M)") : N_("Zvuk zapnut"));
 }
 
 void SdlPlatform::screenshot() {
@@ -496,8 +497,8 @@ void SdlPlatform::screenshot() {
         ok = !folder.empty() && IMG_SavePNG(canvas, file.c_str()) == 0;
     }
     if (canvas) SDL_FreeSurface(canvas);
-    if (ok) notify("Snímek uložen: " + file.filename().string());
-    else notify("Snímek se nepodařilo uložit");
+    if (ok) notify(i18n::compose(N_("Snímek uložen: %s"), file.filename().string()));
+    else notify(N_("Snímek se nepodařilo uložit"));
     if (!ok) std::cerr << "trovanka2: cannot write " << file.string() << ": " << SDL_GetError() << "\n";
 }
 

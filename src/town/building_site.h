@@ -10,7 +10,7 @@ struct BuildingSite {
 
     forms::PictureBox nemocniceCLEAR{"nemocniceCLEAR", core::kSceneRect, core::scene("nemocniceCLEAR")};
     forms::Hotspot promluvchlapnemocnice{"promluvchlapnemocnice", {4080, 360, 1095, 1695}, forms::Pointer::Talk,
-                                         "Promluv s chlápkem"};
+                                         N_("Promluv s chlápkem")};
 
 private:
     core::Game& g;

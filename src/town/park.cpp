@@ -6,7 +6,7 @@ namespace town {
 
 namespace {
 constexpr std::int32_t kWithdrawal = 20000;
-constexpr const char* kSpareTheBum = "Nech toho chudáka na pokoji. Tuláky vražděj jenom největší zbabělci.";
+constexpr const char* kSpareTheBum = N_("Nech toho chudáka na pokoji. Tuláky vražděj jenom největší zbabělci.");
 }  // namespace
 
 Park::Park(core::Game& game) : g(game) {
