@@ -41,7 +41,7 @@ void help() {
                  "350 000 Kč and they come for it tomorrow evening.\n"
                  "\n"
                  "      --language=LANG speak LANG: cs (Czech, the game's own) or en (English);\n"
-                 "                        without it the language chosen in the menu, else the\n"
+                 "                        without it the one in settings.ini, else the\n"
                  "                        system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): English\n"
                  "                        for en*, Czech otherwise\n"
                  "      --seed=N        draw the two random telephone numbers from seed N\n"
@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const auto data = platform::dataDir();
-    // The command line first, then the menu's choice (the window only), then the system.
+    // The command line first, then settings.ini (the window only), then the system.
     std::optional<i18n::Language> chosen = options->language;
     if (!chosen && !options->script) chosen = platform::loadSettings(platform::settingsPath()).settings.language;
     i18n::setLanguage(chosen ? *chosen : i18n::languageFromEnvironment([](const char* name) -> const char* {
