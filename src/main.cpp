@@ -1,19 +1,20 @@
 // Trovanka 2: picks the platform (a window, or the headless script mode)
 // and plays one game.
 #include <SDL.h>
+#include <fcntl.h>
 #include <getopt.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 
-#include "core/game.h"
-#include "core/script_hooks.h"
+#include "app/session.h"
 #include "i18n/i18n.h"
-#include "intro/start_up.h"
-#include "platform/assets.h"
 #include "platform/paths.h"
 #include "platform/replay.h"
 #include "platform/script.h"
@@ -120,16 +121,19 @@ Options parse(int argc, char** argv) {
 
 int runScript(const Options& o, const std::filesystem::path& data) {
     platform::HeadlessPlatform host(data);
-    forms::Desktop desktop(host);
-    core::Game game(host, desktop, o.seed);
-    intro::StartUp startUp(game);
-    platform::checkAssets(data, startUp.Form1);
-    platform::checkAssets(data, game.hra2);
-    core::ScriptHooks hooks(game);
-    platform::ScriptRunner runner(host, desktop, hooks, std::cout);
+    app::Session game(host, o.seed);
+    game.checkAssets(data);
+    platform::ScriptRunner runner(host, game.desktop, game.hooks, std::cout);
     // A script starts where the program does: at the start-up window.
-    startUp.Form1.show();
-    if (*o.script == "-") return runner.run(std::cin, std::cerr);
+    game.startUp.Form1.show();
+    if (*o.script == "-") {
+        // A closed standard input is no empty script.
+        if (::fcntl(STDIN_FILENO, F_GETFD) == -1) {
+            std::cerr << "trovanka2: cannot read the script from standard input: " << std::strerror(errno) << "\n";
+            return 1;
+        }
+        return runner.run(std::cin, std::cerr);
+    }
     std::error_code ec;
     if (std::filesystem::is_directory(*o.script, ec)) {
         std::cerr << "trovanka2: " << *o.script << " is a folder, not a script\n";
@@ -145,24 +149,17 @@ int runScript(const Options& o, const std::filesystem::path& data) {
 
 int runWindow(const Options& o, const std::filesystem::path& data) {
     platform::SdlPlatform host(data);
-    forms::Desktop desktop(host);
-    core::Game game(host, desktop, o.seed);
-    intro::StartUp startUp(game);
-    platform::checkAssets(data, startUp.Form1);
-    platform::checkAssets(data, game.hra2);
-    // A replay plays its script in this window, at a pace a person can follow.
-    std::ifstream replayScript;
-    std::optional<core::ScriptHooks> hooks;
+    app::Session game(host, o.seed);
+    game.checkAssets(data);
+    // A replay plays its script in this window, at a pace a person can
+    // follow, reading it as it comes without ever holding up the window.
+    std::optional<platform::script::FileSource> replayScript;
     std::optional<platform::Replay> replay;
     if (o.replay) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(*o.replay, ec)) throw std::runtime_error(*o.replay + " is a folder, not a script");
-        replayScript.open(*o.replay);
-        if (!replayScript) throw std::runtime_error("cannot read script " + *o.replay);
-        hooks.emplace(game);
-        replay.emplace(desktop, *hooks, replayScript);
+        replayScript.emplace(*o.replay);
+        replay.emplace(game.desktop, game.hooks, *replayScript);
     }
-    host.run(desktop, startUp.Form1);
+    host.run(game.desktop, game.startUp.Form1);
     return 0;
 }
 

@@ -22,44 +22,6 @@ namespace {
 // The end of the script reached inside a modal dialog.
 struct ScriptFinished {};
 
-std::vector<std::string> split(const std::string& s, std::size_t maxParts) {
-    std::vector<std::string> parts;
-    std::size_t i = 0;
-    while (parts.size() + 1 < maxParts) {
-        std::size_t sp = s.find(' ', i);
-        if (sp == std::string::npos) break;
-        parts.push_back(s.substr(i, sp - i));
-        i = sp + 1;
-    }
-    parts.push_back(s.substr(i));
-    return parts;
-}
-
-long long number(const std::string& s) {
-    std::size_t used = 0;
-    long long v = 0;
-    try {
-        v = std::stoll(s, &used);
-    } catch (const std::exception&) {
-        throw ScriptError("not a number: " + s);
-    }
-    if (used != s.size()) throw ScriptError("not a number: " + s);
-    return v;
-}
-
-// A number that must lie in [lo, hi]; the error says which range.
-long long number(const std::string& s, long long lo, long long hi, const char* what) {
-    long long v = number(s);
-    if (v < lo || v > hi)
-        throw ScriptError(std::string(what) + " must lie between " + std::to_string(lo) + " and " + std::to_string(hi));
-    return v;
-}
-
-// Far beyond any window, yet small enough that twips never overflow.
-constexpr long long kMaxPixel = 1'000'000;
-// A day of game time: longer waits are typing mistakes.
-constexpr long long kMaxWaitMs = 24LL * 60 * 60 * 1000;
-
 // A long wait steps through at most this many timer deadlines; after that the
 // clock jumps, and every late timer fires once, as on a machine that slept.
 constexpr int kMaxWaitSteps = 1000;
@@ -167,11 +129,54 @@ void HeadlessPlatform::screenshot(forms::Desktop& desktop, const std::filesystem
 }
 
 ScriptRunner::ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, ScriptHooks& hooks, std::ostream& out)
-    : platform_(platform), desktop_(desktop), hooks_(hooks), out_(out) {}
+    : platform_(platform), desktop_(desktop), hooks_(hooks), out_(out) {
+    using script::Command;
+    auto print = [this](const ordered_json& j) {
+        out_ << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+    };
+    actions_ = {
+        {"click", [this](const Command& c) { click(reachable(c.arg(0))); }},
+        {"drop",
+         [this](const Command& c) {
+             Control& item = reachable(c.arg(0));
+             drop(item, control(c.arg(1)));
+         }},
+        {"move", [this](const Command& c) { pointer(c); }},
+        {"press", [this](const Command& c) { pointer(c); }},
+        {"release", [this](const Command& c) { pointer(c); }},
+        {"type", [this](const Command& c) { type(c); }},
+        {"ok",
+         [this](const Command&) {
+             if (!desktop_.messageBoxText()) throw ScriptError("no message box is open");
+             desktop_.dismissMessageBox();
+         }},
+        {"wait", [this](const Command& c) { platform_.advance(static_cast<std::uint64_t>(c.number(0)), desktop_); }},
+        {"dump", [this, print](const Command&) { print(dump()); }},
+        {"read",
+         [this](const Command& c) {
+             Control& shown = control(c.arg(1));
+             requireOwnVisibility(shown);
+             numbers_.read(c.arg(0), shown);
+         }},
+        {"get", [this, print](const Command& c) { print(describe(control(c.arg(0)))); }},
+        {"set",
+         [this](const Command& c) {
+             if (!hooks_.setVar(c.arg(0), c.number(1))) throw ScriptError("no variable named " + script::head(c.arg(0)));
+         }},
+        {"show", [this](const Command& c) { control(c.arg(0)).setVisible(true); }},
+        {"hide", [this](const Command& c) { control(c.arg(0)).setVisible(false); }},
+        {"screenshot", [this](const Command& c) { platform_.screenshot(desktop_, c.arg(0), !c.arg(1).empty()); }},
+    };
+    script::requireEveryCommand(actions_, "the script mode");
+}
 
 int ScriptRunner::run(std::istream& in, std::ostream& err) {
-    in_ = &in;
-    lineNo_ = 0;
+    script::StreamSource source(in);
+    return run(source, err);
+}
+
+int ScriptRunner::run(script::Source& in, std::ostream& err) {
+    reader_.emplace(in, numbers_);
     platform_.step = [this] { return step(); };
     try {
         while (step()) {
@@ -184,29 +189,16 @@ int ScriptRunner::run(std::istream& in, std::ostream& err) {
         return 0;
     } catch (const std::exception& e) {
         out_.flush();
-        err << "error: line " << lineNo_ << ": " << e.what() << std::endl;
+        err << "error: line " << reader_->lineNumber() << ": " << e.what() << std::endl;
         return 1;
     }
 }
 
 bool ScriptRunner::step() {
-    std::string line;
-    while (std::getline(*in_, line)) {
-        ++lineNo_;
-        // Editors on some systems start a UTF-8 file with a byte-order mark.
-        if (lineNo_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        execute(line);
-        return true;
-    }
-    return false;
-}
-
-Control& ScriptRunner::control(const std::string& name) {
-    Control* c = desktop_.find(name);
-    if (!c) throw ScriptError("no control named " + name);
-    return *c;
+    auto command = reader_->next();
+    if (!command) return false;
+    actions_.at(command->verb())(*command);
+    return true;
 }
 
 std::optional<Point> reachablePoint(const forms::Desktop& desktop, const Control& c) {
@@ -233,7 +225,7 @@ void ScriptRunner::move(Point p) { desktop_.mouseMove(p); }
 
 Control& ScriptRunner::reachable(const std::string& name) {
     Control& c = control(name);
-    if (desktop_.messageBoxText()) throw ScriptError("a message box blocks " + name);
+    if (desktop_.messageBoxText()) throw ScriptError("a message box blocks " + script::head(name));
     return c;
 }
 
@@ -316,78 +308,23 @@ ordered_json ScriptRunner::dump() {
     return j;
 }
 
-void ScriptRunner::execute(const std::string& written) {
-    const std::string line = numbers_.substitute(written);
-    auto parts = split(line, 2);
-    const std::string& cmd = parts[0];
-    const std::string rest = parts.size() > 1 ? parts[1] : "";
-    auto args = [&](std::size_t n) {
-        auto a = split(rest, n);
-        if (rest.empty() || a.size() != n) throw ScriptError(cmd + " takes " + std::to_string(n) + " argument(s)");
-        return a;
-    };
-    auto pixel = [&](const std::vector<std::string>& a) {
-        return Point{forms::toTwips(static_cast<int>(number(a[0], -kMaxPixel, kMaxPixel, "a pixel"))),
-                     forms::toTwips(static_cast<int>(number(a[1], -kMaxPixel, kMaxPixel, "a pixel")))};
-    };
-    auto print = [&](const ordered_json& j) {
-        out_ << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
-    };
+void ScriptRunner::pointer(const script::Command& c) {
+    Point p = c.point(0);
+    if (c.verb() == "press") letGo();  // one button: a second press first lets go
+    move(p);
+    if (c.verb() == "move") return;
+    held_ = c.verb() == "press";
+    if (held_) desktop_.mouseDown(forms::MouseButton::Left, p);
+    else desktop_.mouseUp(forms::MouseButton::Left, p);
+}
 
-    if (cmd == "click") {
-        click(reachable(args(1)[0]));
-    } else if (cmd == "drop") {
-        auto a = args(2);
-        Control& item = reachable(a[0]);
-        drop(item, control(a[1]));
-    } else if (cmd == "move") {
-        move(pixel(args(2)));
-    } else if (cmd == "press" || cmd == "release") {
-        Point p = pixel(args(2));
-        if (cmd == "press") letGo();  // one button: a second press first lets go
-        move(p);
-        held_ = cmd == "press";
-        if (cmd == "press") desktop_.mouseDown(forms::MouseButton::Left, p);
-        else desktop_.mouseUp(forms::MouseButton::Left, p);
-    } else if (cmd == "type") {
-        auto a = split(rest, 2);
-        if (rest.empty()) throw ScriptError("type takes a text box and a text");
-        Control& c = reachable(a[0]);
-        if (c.kind() != Control::Kind::TextBox) throw ScriptError(a[0] + " is not a text box");
-        hooks_.prepareClick(c, *this);  // a player brings the box within reach first
-        if (!c.shown()) throw ScriptError(a[0] + " is hidden");
-        auto& box = static_cast<forms::TextBox&>(c);
-        desktop_.setFocus(&box);
-        box.setText(a.size() > 1 ? a[1] : "");
-    } else if (cmd == "ok") {
-        if (!rest.empty()) throw ScriptError("ok takes no argument");
-        if (!desktop_.messageBoxText()) throw ScriptError("no message box is open");
-        desktop_.dismissMessageBox();
-    } else if (cmd == "wait") {
-        long long ms = number(args(1)[0], 0, kMaxWaitMs, "wait");
-        platform_.advance(static_cast<std::uint64_t>(ms), desktop_);
-    } else if (cmd == "dump") {
-        print(dump());
-    } else if (cmd == "read") {
-        auto a = args(2);
-        Control& c = control(a[1]);
-        requireOwnVisibility(c);
-        numbers_.read(a[0], c);
-    } else if (cmd == "get") {
-        print(describe(control(args(1)[0])));
-    } else if (cmd == "set") {
-        auto a = args(2);
-        if (!hooks_.setVar(a[0], number(a[1]))) throw ScriptError("no variable named " + a[0]);
-    } else if (cmd == "show" || cmd == "hide") {
-        control(args(1)[0]).setVisible(cmd == "show");
-    } else if (cmd == "screenshot") {
-        auto a = split(rest, 2);
-        if (rest.empty() || (a.size() == 2 && a[1] != "outlines"))
-            throw ScriptError("screenshot takes a file and optionally the word outlines");
-        platform_.screenshot(desktop_, a[0], a.size() == 2);
-    } else {
-        throw ScriptError("unknown command " + cmd);
-    }
+void ScriptRunner::type(const script::Command& c) {
+    Control& box = reachable(c.arg(0));
+    if (box.kind() != Control::Kind::TextBox) throw ScriptError(script::head(c.arg(0)) + " is not a text box");
+    hooks_.prepareClick(box, *this);  // a player brings the box within reach first
+    if (!box.shown()) throw ScriptError(script::head(c.arg(0)) + " is hidden");
+    desktop_.setFocus(&static_cast<forms::TextBox&>(box));
+    static_cast<forms::TextBox&>(box).setText(c.arg(1));
 }
 
 }  // namespace platform

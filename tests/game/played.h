@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
-#include "core/script_hooks.h"
-#include "intro/start_up.h"
+#include "app/session.h"
 #include "platform/script.h"
 
 struct Played {
@@ -21,17 +19,14 @@ struct Played {
 
 inline Played playScript(std::istream& script, std::uint32_t seed) {
     platform::HeadlessPlatform host{TROVANKA_DATA_DIR};
-    forms::Desktop desktop{host};
-    core::Game game{host, desktop, seed};
-    intro::StartUp startUp{game};
-    core::ScriptHooks hooks{game};
+    app::Session game{host, seed};
     std::ostringstream out, err;
-    platform::ScriptRunner runner{host, desktop, hooks, out};
+    platform::ScriptRunner runner{host, game.desktop, game.hooks, out};
     // As the program does: the start-up window first, the game behind it.
-    startUp.Form1.show();
+    game.startUp.Form1.show();
     Played p;
     p.status = runner.run(script, err);
-    p.numbers = {game.state.hangmannumber, game.state.secretdoornumber};
+    p.numbers = {game.game.state.hangmannumber, game.game.state.secretdoornumber};
     p.errors = err.str();
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) p.printed.push_back(nlohmann::json::parse(line));

@@ -9,9 +9,6 @@
 #include <set>
 #include <sstream>
 
-#include "core/game.h"
-#include "core/script_hooks.h"
-#include "intro/start_up.h"
 #include "platform/script.h"
 #include "played.h"
 
