@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 
+#include "i18n/i18n.h"
 #include "platform/paths.h"
 #include "platform/pointers.h"
 #include "platform/quit_signals.h"
@@ -533,7 +534,7 @@ void SdlPlatform::toggleFullscreen() {
     setFullscreen(settings_.fullscreen);
     updateViewport();
     saveSettings(before);
-    notify(settings_.fullscreen ? "Celá obrazovka (F11 zpět)" : "Hra v okně");
+    notify(settings_.fullscreen ? N_("Celá obrazovka (F11 zpět)") : N_("Hra v okně"));
 }
 
 void SdlPlatform::setFullscreen(bool on) {
@@ -564,7 +565,7 @@ void SdlPlatform::toggleMute() {
     playingAmbience_.clear();
     updateAmbience();
     saveSettings(before);
-    notify(settings_.muted ? "Zvuk vypnut (Ctrl+M)" : "Zvuk zapnut");
+    notify(settings_.muted ? N_("Zvuk vypnut (Ctrl+M)") : N_("Zvuk zapnut"));
 }
 
 void SdlPlatform::screenshot() {
@@ -599,11 +600,11 @@ void SdlPlatform::screenshot() {
     }
     if (canvas) SDL_FreeSurface(canvas);
     if (!failed) {
-        notify("Snímek uložen: " + shownPath(file));
+        notify(i18n::compose(N_("Snímek uložen: %s"), shownPath(file)));
         return;
     }
     std::cerr << "trovanka2: " << failed->message << "\n";
-    notify("Snímek se nepodařilo uložit do " + shownPath(where.folder) + ": " + czechReason(failed->code));
+    notify(i18n::compose(N_("Snímek se nepodařilo uložit do %s"), shownPath(where.folder) + ": " + czechReason(failed->code)));
 }
 
 std::string SdlPlatform::clipboardText() {

@@ -41,6 +41,11 @@ std::optional<std::string> parse(const std::string& text, Settings& out) {
         std::size_t eq = line.find('=');
         if (eq == std::string::npos) return "line " + std::to_string(n) + " is not key=value";
         std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
+        if (section == "game" && key == "language") {
+            out.language = i18n::parseLanguage(value);
+            if (!out.language) return "line " + std::to_string(n) + ": language must be cs or en";
+            continue;
+        }
         bool* target = section == "window" && key == "fullscreen" ? &out.fullscreen
                        : section == "sound" && key == "muted"     ? &out.muted
                                                                   : nullptr;
@@ -87,6 +92,7 @@ std::optional<std::string> saveSettings(const fs::path& file, const Settings& s)
     if (ec) return "cannot create " + file.parent_path().string() + ": " + ec.message();
     std::string text = "# Trovanka 2 remembers these between games.\n[window]\nfullscreen=" +
                        std::string(s.fullscreen ? "1" : "0") + "\n[sound]\nmuted=" + (s.muted ? "1" : "0") + "\n";
+    if (s.language) text += "[game]\nlanguage=" + std::string(i18n::code(*s.language)) + "\n";
     if (auto failed = writeWholeFile(file, text)) return failed->message;
     return std::nullopt;
 }
@@ -97,6 +103,7 @@ std::optional<std::string> saveChangedSettings(const fs::path& file, const Setti
     Settings merged = current.warning ? now : current.settings;
     if (before.fullscreen != now.fullscreen) merged.fullscreen = now.fullscreen;
     if (before.muted != now.muted) merged.muted = now.muted;
+    if (before.language != now.language) merged.language = now.language;
     return saveSettings(file, merged);
 }
 

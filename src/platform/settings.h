@@ -1,16 +1,20 @@
 #pragma once
-// What the game remembers between runs: the window's fullscreen state and the
-// mute switch, in a small INI file. A missing, unreadable or garbled file
+// What the game remembers between runs: the window's fullscreen state, the
+// mute switch and the language chosen in the menu, in a small INI file. A missing, unreadable or garbled file
 // means the defaults and a one-line warning, never a failure.
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "i18n/language.h"
 
 namespace platform {
 
 struct Settings {
     bool fullscreen = false;
     bool muted = false;
+    // Chosen in the menu; without it the environment decides.
+    std::optional<i18n::Language> language;
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
