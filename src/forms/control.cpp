@@ -131,6 +131,12 @@ void Label::setFontSize(double points) {
 Button::Button(std::string name, Rect rect, std::string caption, Font font, Color face)
     : Control(std::move(name), rect), caption_(std::move(caption)), font_(font), face_(face) {}
 
+void Button::setCaption(std::string caption) {
+    if (caption == caption_) return;
+    caption_ = std::move(caption);
+    invalidate();
+}
+
 namespace {
 Rect bounds(Point a, Point b) {
     int l = std::min(a.x, b.x), t = std::min(a.y, b.y);

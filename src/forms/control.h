@@ -173,6 +173,7 @@ public:
            Color face = colors::buttonFace);
     Kind kind() const override { return Kind::Button; }
     const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption);
     const Font& font() const { return font_; }
     Color face() const { return face_; }
 

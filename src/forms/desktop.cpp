@@ -1,11 +1,19 @@
 #include "forms/desktop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace forms {
 
-Desktop::Desktop(Host& host) : host_(host) {}
+int Host::textHeight(const std::string& text, const Font& font, int) {
+    const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    return text.empty() ? 0 : lines * static_cast<int>(std::ceil(font.size * 96.0 / 72.0));
+}
+
+Desktop::Desktop(Host& host) : host_(host) {
+    messageBox_.onAnswer = [this](int button) { answerMessageBox(button); };
+}
 
 void Desktop::addForm(Form& form) {
     form.desktop_ = this;
@@ -66,18 +74,28 @@ Control* Desktop::hitTest(Form& form, Point p) {
     return c ? c : &form;
 }
 
-Point Desktop::relative(const Control& c, Point onForm) {
-    Point o = c.originOnForm();
-    return {onForm.x - o.x, onForm.y - o.y};
+bool Desktop::isModal(const Form* form) const {
+    return form && std::find(modals_.begin(), modals_.end(), form) != modals_.end();
+}
+
+Point Desktop::onForm(const Form* form, Point p) const {
+    if (!isModal(form)) return p;
+    return {p.x - form->rect().left, p.y - form->rect().top};
+}
+
+Point Desktop::relative(const Control& c, Point p) const {
+    Point at = onForm(c.form(), p), o = c.originOnForm();
+    return {at.x - o.x, at.y - o.y};
 }
 
 Control* Desktop::hovered() const {
-    Form* f = front();
-    return f ? hitTest(*f, mouse_) : nullptr;
+    // An open modal form takes the pointer from the windows beneath it.
+    Form* f = modal() ? modal() : front();
+    return f ? hitTest(*f, onForm(f, mouse_)) : nullptr;
 }
 
 Pointer Desktop::currentPointer() const {
-    if (message_ || dragged_) return Pointer::Default;
+    if (modal() || dragged_) return Pointer::Default;
     if (captured_) return captured_->pointer;
     Control* c = hovered();
     return c ? c->pointer : Pointer::Default;
@@ -100,7 +118,6 @@ void Desktop::mouseMove(Point p) {
     if (p == mouse_) return;
     mouse_ = p;
     restartTooltip();
-    if (message_) return;
     if (dragged_) {
         invalidate();  // the ghost follows the pointer
         return;
@@ -112,7 +129,7 @@ void Desktop::mouseMove(Point p) {
 void Desktop::mouseDown(MouseButton b, Point p) {
     mouse_ = p;
     restartTooltip();
-    if (message_ || dragged_ || captured_) return;
+    if (dragged_ || captured_) return;
     Control* target = hovered();
     if (!target) return;
     if (b == MouseButton::Left && target->draggable) {
@@ -128,12 +145,12 @@ void Desktop::mouseDown(MouseButton b, Point p) {
         box->setCaret(box->text().size());
     }
     captured_ = target;
+    if (target->kind() == Control::Kind::Button) invalidate();  // drawn pressed while held
     if (target->onMouseDown) target->onMouseDown({b, relative(*target, p)});
 }
 
 void Desktop::mouseUp(MouseButton b, Point p) {
     mouse_ = p;
-    if (message_) return;
     if (dragged_) {
         if (b != MouseButton::Left) return;
         Control* source = dragged_;
@@ -146,23 +163,32 @@ void Desktop::mouseUp(MouseButton b, Point p) {
     Control* c = captured_;
     if (!c) return;
     captured_ = nullptr;
+    if (c->kind() == Control::Kind::Button) invalidate();
     if (c->onMouseUp) c->onMouseUp({b, relative(*c, p)});
     // A press and a release on the same control make a click.
-    if (b == MouseButton::Left && c->shown() && c->rectOnForm().contains(p) && c->onClick) c->onClick();
+    const Point at = relative(*c, p);
+    const bool inside = Rect{0, 0, c->rect().width, c->rect().height}.contains(at);
+    if (b == MouseButton::Left && c->shown() && inside && c->onClick) c->onClick();
 }
 
 void Desktop::keyDown(Key k, bool shift) {
-    if (message_) return;
+    if (Form* m = modal()) {
+        Button* pressed = k == Key::Return || k == Key::Space ? m->acceptButton
+                          : k == Key::Escape                   ? m->cancelButton
+                                                               : nullptr;
+        if (pressed && pressed->shown() && pressed->onClick) pressed->onClick();
+        return;
+    }
     if (focus_ && focus_->shown()) focus_->key(k, shift);
 }
 
 void Desktop::textInput(std::string_view utf8) {
-    if (message_) return;
+    if (modal()) return;
     if (focus_ && focus_->shown()) focus_->insert(utf8);
 }
 
 std::optional<Desktop::Tip> Desktop::tooltip() const {
-    if (message_ || dragged_ || captured_) return std::nullopt;
+    if (modal() || dragged_ || captured_) return std::nullopt;
     if (host_.now() < restSince_ + kTooltipDelayMs) return std::nullopt;
     Control* c = hovered();
     if (!c || c->tooltip.empty()) return std::nullopt;
@@ -185,7 +211,7 @@ std::optional<std::uint64_t> Desktop::nextDeadline() const {
     // The moment a tool-tip should appear needs a redraw.
     if (!tipControl_) {
         Control* c = hovered();
-        if (c && !c->tooltip.empty() && !message_ && !dragged_ && !captured_) consider(restSince_ + kTooltipDelayMs);
+        if (c && !c->tooltip.empty() && !modal() && !dragged_ && !captured_) consider(restSince_ + kTooltipDelayMs);
     }
     return next;
 }
@@ -205,17 +231,54 @@ void Desktop::runDue() {
     }
 }
 
-void Desktop::messageBox(std::string text) {
-    message_ = std::move(text);
+void Desktop::openModal(Form& form) {
+    form.desktop_ = this;
+    // Centred on the front window, in whole pixels, never above its top.
+    Rect r = form.rect();
+    if (const Form* owner = front()) {
+        r.left = toTwips((toPixels(owner->rect().width) - toPixels(r.width)) / 2);
+        r.top = toTwips(std::max(0, (toPixels(owner->rect().height) - toPixels(r.height)) / 2));
+    }
+    form.setRect(r);
+    // A press that opened it is over: the release goes nowhere.
     captured_ = nullptr;
-    invalidate();
-    host_.runModal([this] { return !message_.has_value(); });
+    if (!isModal(&form)) modals_.push_back(&form);
+    form.show();
 }
 
-void Desktop::dismissMessageBox() {
-    if (!message_) return;
-    message_.reset();
+void Desktop::showModal(Form& form) {
+    openModal(form);
+    host_.runModal([this, &form] { return !isModal(&form); });
+}
+
+void Desktop::closeModal(Form& form) {
+    auto it = std::find(modals_.begin(), modals_.end(), &form);
+    if (it == modals_.end()) return;
+    modals_.erase(it);
+    if (captured_ && captured_->form() == &form) captured_ = nullptr;
+    form.hide();
     invalidate();
+}
+
+int Desktop::messageBox(std::string text, std::vector<std::string> buttons) {
+    if (buttons.empty()) buttons.emplace_back("OK");
+    const Form* owner = front();
+    messageBox_.setUp(host_, owner ? owner->title() : std::string(), text, buttons);
+    // A box opened while one is open shows its text in the same box; one
+    // answer closes both.
+    message_ = std::move(text);
+    answer_ = 0;
+    openModal(messageBox_);
+    invalidate();
+    host_.runModal([this] { return !message_.has_value(); });
+    return answer_;
+}
+
+void Desktop::answerMessageBox(int button) {
+    if (!message_) return;
+    answer_ = button;
+    message_.reset();
+    closeModal(messageBox_);
 }
 
 void Desktop::endProgram() { end(std::nullopt); }

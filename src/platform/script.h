@@ -18,6 +18,7 @@
 
 namespace platform {
 
+class Fonts;
 class Renderer;
 
 // The pointer moves the script makes on the game's behalf.
@@ -55,6 +56,7 @@ public:
     std::uint64_t now() override { return clock_; }
     void runModal(const std::function<bool()>& done) override;
     void invalidate() override {}
+    int textHeight(const std::string& text, const forms::Font& font, int wrap) override;
     void playSound(std::string_view name) override { sounds_.emplace_back(name); }
 
     void advance(std::uint64_t ms, forms::Desktop& desktop);
@@ -70,6 +72,7 @@ private:
     std::vector<std::string> sounds_;
     struct Canvas;
     std::unique_ptr<Canvas> canvas_;
+    std::unique_ptr<Fonts> fonts_;  // measures at 1×, as screenshots draw
 };
 
 class ScriptRunner : private Gestures {
