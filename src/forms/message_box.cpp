@@ -29,7 +29,10 @@ void MessageBox::setUp(Host& host, const std::string& title, const std::string& 
     title_.setCaption(title);
     title_.setRect(pixels(kTitleIndent, (kBarHeight - titleHeight) / 2, kWidth - 2 * kTitleIndent, titleHeight));
     text_.setCaption(text);
-    text_.setRect(pixels(kMargin, kBarHeight + kMargin, wrap, textHeight));
+    // The text may reach into the margin below it: drawn at another scale
+    // than it was measured (a screenshot of a window at 2×), it is a pixel
+    // or two taller, and is not cut.
+    text_.setRect(pixels(kMargin, kBarHeight + kMargin, wrap, textHeight + kMargin));
 
     // One row of buttons, centred, in the order given.
     used_ = static_cast<int>(captions.size());
