@@ -11,7 +11,10 @@
 
 #include "core/game.h"
 #include "core/script_hooks.h"
+#include "core/saves.h"
 #include "intro/start_up.h"
+#include "menu/menu_texts.h"
+#include "menu/pause_menu.h"
 #include "platform/assets.h"
 #include "platform/paths.h"
 #include "platform/replay.h"
@@ -28,6 +31,7 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> replay;  // a script played in the window
     std::optional<std::uint32_t> seed;
+    std::optional<std::string> saves;  // the saves folder instead of the user's
     bool help = false;
     bool version = false;
 };
@@ -43,6 +47,8 @@ void help() {
                  "                        FILE (- for standard input); see trovanka2(6)\n"
                  "      --replay=FILE   play the script FILE in the window, slowly enough to\n"
                  "                        watch; Esc stops it\n"
+                 "      --saves=DIR     keep saved games in DIR instead of\n"
+                 "                        $XDG_DATA_HOME/trovanka2/saves\n"
                  "      --help          display this help and exit\n"
                  "      --version       output version information and exit\n"
                  "\n"
@@ -72,10 +78,11 @@ std::uint32_t parseSeed(const std::string& v) {
 
 // GNU long options, with getopt_long's `--seed N`, `--seed=N` and unique prefixes.
 Options parse(int argc, char** argv) {
-    enum { Seed = 1, Script, Replay, Help, Version };
+    enum { Seed = 1, Script, Replay, Saves, Help, Version };
     static const option longOptions[] = {{"seed", required_argument, nullptr, Seed},
                                          {"script", required_argument, nullptr, Script},
                                          {"replay", required_argument, nullptr, Replay},
+                                         {"saves", required_argument, nullptr, Saves},
                                          {"help", no_argument, nullptr, Help},
                                          {"version", no_argument, nullptr, Version},
                                          {nullptr, 0, nullptr, 0}};
@@ -87,6 +94,7 @@ Options parse(int argc, char** argv) {
             case Seed: o.seed = parseSeed(optarg); break;
             case Script: o.script = optarg; break;
             case Replay: o.replay = optarg; break;
+            case Saves: o.saves = optarg; break;
             case Help: o.help = true; break;
             case Version: o.version = true; break;
             default: throw UsageError{};  // getopt_long has printed the message
@@ -103,6 +111,25 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
+// Where the games are saved: --saves, else the user's data folder.
+core::SaveFolder saveFolder(const Options& o) {
+    return core::SaveFolder(o.saves ? std::filesystem::path(*o.saves) : core::defaultSavesDir());
+}
+
+// The start-up window offers to continue an unfinished saved game.
+void offerContinue(intro::StartUp& startUp, core::Saves& saves, forms::Desktop& desktop) {
+    if (!saves.canContinue()) return;
+    startUp.offerContinue([&saves, &desktop] {
+        try {
+            saves.load(core::Saves::kAutosave);
+        } catch (const core::SaveError& e) {
+            desktop.messageBox(menu::texts::kCannotLoad + std::string(e.what()));
+        }
+    });
+}
+
+int playScript(const Options& o, platform::ScriptRunner& runner);
+
 int runScript(const Options& o, const std::filesystem::path& data) {
     platform::HeadlessPlatform host(data);
     forms::Desktop desktop(host);
@@ -110,10 +137,22 @@ int runScript(const Options& o, const std::filesystem::path& data) {
     intro::StartUp startUp(game);
     platform::checkAssets(data, startUp.Form1);
     platform::checkAssets(data, game.hra2);
-    core::ScriptHooks hooks(game);
+    // A script never touches the player's own saves: without --saves it
+    // writes nothing by itself, and its own saves go to a folder it names.
+    core::Saves saves(game, saveFolder(o), o.saves.has_value());
+    menu::PauseMenu pauseMenu(game, saves);
+    core::ScriptHooks hooks(game, &saves);
+    hooks.menu = [&] { pauseMenu.open(); };
     platform::ScriptRunner runner(host, desktop, hooks, std::cout);
+    if (o.saves) offerContinue(startUp, saves, desktop);
     // A script starts where the program does: at the start-up window.
     startUp.Form1.show();
+    int status = playScript(o, runner);
+    saves.autosaveNow();
+    return status;
+}
+
+int playScript(const Options& o, platform::ScriptRunner& runner) {
     if (*o.script == "-") return runner.run(std::cin, std::cerr);
     std::error_code ec;
     if (std::filesystem::is_directory(*o.script, ec)) {
@@ -135,6 +174,11 @@ int runWindow(const Options& o, const std::filesystem::path& data) {
     intro::StartUp startUp(game);
     platform::checkAssets(data, startUp.Form1);
     platform::checkAssets(data, game.hra2);
+    // The game is saved on every change of place and whenever the program
+    // ends (the X button, Ctrl+Q, closing the window, SIGTERM, the menu).
+    core::Saves saves(game, saveFolder(o), !o.replay);
+    menu::PauseMenu pauseMenu(game, saves);
+    if (!o.replay) offerContinue(startUp, saves, desktop);
     // A replay plays its script in this window, at a pace a person can follow.
     std::ifstream replayScript;
     std::optional<core::ScriptHooks> hooks;
@@ -148,6 +192,7 @@ int runWindow(const Options& o, const std::filesystem::path& data) {
         replay.emplace(desktop, *hooks, replayScript);
     }
     host.run(desktop, startUp.Form1);
+    saves.autosaveNow();
     return 0;
 }
 

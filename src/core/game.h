@@ -3,6 +3,7 @@
 // the game state and the platform it plays on. Each test starts a new Game.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -67,6 +68,14 @@ public:
 
     // The places the player walks in; the strip slides in over each of them.
     std::array<forms::PictureBox*, 14> walkableScenes();
+
+    // The random numbers' generator as text, for a saved game.
+    std::string randomState() const;
+    static bool isRandomState(const std::string& text);
+    void setRandomState(const std::string& text);
+
+    // Opens the pause menu (Esc, the strip's menu button), when the program has one.
+    std::function<void()> openMenu;
 
     void narrate(std::string caption) { text.setCaption(std::move(caption)); }
     void play(std::string_view wave) { platform.playSound(wave); }

@@ -1,6 +1,7 @@
 #pragma once
 // What the game needs from the machine beyond the toolkit's host: sounds and
 // the time of day. The game sees only this interface, never SDL.
+#include <string>
 #include <string_view>
 
 #include "forms/desktop.h"
@@ -15,6 +16,23 @@ public:
     // Seconds since local midnight, with their fraction: the machine's
     // clock on every platform.
     double secondsSinceMidnight() const;
+    // The form as a small PNG picture (160 × 120) for a saved game's entry
+    // in the menu; empty where nothing is drawn.
+    virtual std::string thumbnailPng(const forms::Form& form) {
+        (void)form;
+        return {};
+    }
+    // Makes PNG bytes drawable as the picture `name` (a saved game's thumbnail).
+    virtual void definePicture(const std::string& name, std::string png) {
+        (void)name;
+        (void)png;
+    }
+    // The sound volume, 0 to 100, and fullscreen: the menu's settings.
+    virtual int volume() const { return 100; }
+    virtual void setVolume(int percent) { (void)percent; }
+    virtual bool fullscreen() const { return false; }
+    virtual void setFullscreen(bool on) { (void)on; }
+
     // A hint: a click on `hotspot` may show `place`. While the hotspot can be
     // clicked, the window prepares the place's pictures in the background.
     virtual void leadsTo(const forms::Control& hotspot, const forms::Control& place) {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/renderer.h"
+#include "platform/thumbnail.h"
 
 namespace platform {
 
@@ -116,6 +117,7 @@ HeadlessPlatform::HeadlessPlatform(std::filesystem::path data) : data_(std::move
 
 HeadlessPlatform::~HeadlessPlatform() {
     canvas_.reset();
+    thumbnails_.reset();
     TTF_Quit();
 }
 
@@ -155,6 +157,7 @@ void HeadlessPlatform::screenshot(forms::Desktop& desktop, const std::filesystem
         canvas_->sdl = SDL_CreateSoftwareRenderer(canvas_->surface);
         if (!canvas_->sdl) throw ScriptError(std::string("cannot draw: ") + SDL_GetError());
         canvas_->renderer = std::make_unique<Renderer>(canvas_->sdl, data_);
+        for (const auto& [name, png] : defined_) canvas_->renderer->pictures().define(name, png);
     }
     canvas_->renderer->loadPictures(*form);
     canvas_->renderer->draw(desktop, *form, {.outlines = outlines});
@@ -165,16 +168,35 @@ void HeadlessPlatform::screenshot(forms::Desktop& desktop, const std::filesystem
     writeFile(file, png);
 }
 
+std::string HeadlessPlatform::thumbnailPng(const forms::Form& form) {
+    if (!form.desktop()) return {};
+    if (!thumbnails_) thumbnails_ = std::make_unique<Thumbnails>(data_);
+    return thumbnails_->make(*form.desktop(), form);
+}
+
+void HeadlessPlatform::definePicture(const std::string& name, std::string png) {
+    if (canvas_) canvas_->renderer->pictures().define(name, png);
+    defined_.emplace(name, std::move(png));
+}
+
 ScriptRunner::ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, ScriptHooks& hooks, std::ostream& out)
-    : platform_(platform), desktop_(desktop), hooks_(hooks), out_(out) {}
+    : platform_(&platform), desktop_(&desktop), hooks_(&hooks), out_(out) {}
+
+void ScriptRunner::rebind(HeadlessPlatform& platform, forms::Desktop& desktop, ScriptHooks& hooks) {
+    platform_->step = nullptr;
+    platform_ = &platform;
+    desktop_ = &desktop;
+    hooks_ = &hooks;
+    platform_->step = [this] { return step(); };
+}
 
 int ScriptRunner::run(std::istream& in, std::ostream& err) {
     in_ = &in;
     lineNo_ = 0;
-    platform_.step = [this] { return step(); };
+    platform_->step = [this] { return step(); };
     try {
-        while (step()) {
-        }
+        while (step())
+            if (afterLine) afterLine();
         return 0;
     } catch (const forms::ProgramEnded&) {
         out_ << "{\"ended\":true}" << std::endl;
@@ -203,7 +225,7 @@ bool ScriptRunner::step() {
 }
 
 Control& ScriptRunner::control(const std::string& name) {
-    Control* c = desktop_.find(name);
+    Control* c = desktop_->find(name);
     if (!c) throw ScriptError("no control named " + name);
     return *c;
 }
@@ -226,37 +248,37 @@ std::optional<Point> reachablePoint(const forms::Desktop& desktop, const Control
     return std::nullopt;
 }
 
-std::optional<Point> ScriptRunner::reachablePoint(const Control& c) { return platform::reachablePoint(desktop_, c); }
+std::optional<Point> ScriptRunner::reachablePoint(const Control& c) { return platform::reachablePoint(*desktop_, c); }
 
-void ScriptRunner::move(Point p) { desktop_.mouseMove(p); }
+void ScriptRunner::move(Point p) { desktop_->mouseMove(p); }
 
 Control& ScriptRunner::reachable(const std::string& name) {
     Control& c = control(name);
-    if (desktop_.messageBoxText()) throw ScriptError("a message box blocks " + name);
+    if (desktop_->messageBoxText()) throw ScriptError("a message box blocks " + name);
     return c;
 }
 
 void ScriptRunner::letGo() {
     if (!held_) return;
     held_ = false;
-    desktop_.mouseUp(forms::MouseButton::Left, desktop_.mousePosition());
+    desktop_->mouseUp(forms::MouseButton::Left, desktop_->mousePosition());
 }
 
 void ScriptRunner::requireOwnVisibility(const Control& c) {
     // Refused before the strip is brought up, so a failed command moves nothing.
     if (!c.visible()) throw ScriptError(c.name() + " is hidden");
-    if (c.form() != desktop_.front()) throw ScriptError(c.name() + " is not in the front window");
+    if (c.form() != desktop_->front()) throw ScriptError(c.name() + " is not in the front window");
 }
 
 void ScriptRunner::click(Control& c) {
     requireOwnVisibility(c);
     letGo();
-    hooks_.prepareClick(c, *this);
+    hooks_->prepareClick(c, *this);
     auto p = reachablePoint(c);
     if (!p) throw ScriptError(c.name() + (c.shown() ? " is covered" : " is hidden"));
     move(*p);
-    desktop_.mouseDown(forms::MouseButton::Left, *p);
-    desktop_.mouseUp(forms::MouseButton::Left, *p);
+    desktop_->mouseDown(forms::MouseButton::Left, *p);
+    desktop_->mouseUp(forms::MouseButton::Left, *p);
 }
 
 void ScriptRunner::drop(Control& item, Control& target) {
@@ -264,22 +286,22 @@ void ScriptRunner::drop(Control& item, Control& target) {
     requireOwnVisibility(item);
     requireOwnVisibility(target);
     letGo();
-    hooks_.prepareDrag(item, *this);
+    hooks_->prepareDrag(item, *this);
     auto from = reachablePoint(item);
     if (!from) throw ScriptError(item.name() + (item.shown() ? " is covered" : " is hidden"));
     move(*from);
-    desktop_.mouseDown(forms::MouseButton::Left, *from);
-    if (desktop_.dragged() != &item) {
-        if (desktop_.captured()) desktop_.mouseUp(forms::MouseButton::Left, *from);
+    desktop_->mouseDown(forms::MouseButton::Left, *from);
+    if (desktop_->dragged() != &item) {
+        if (desktop_->captured()) desktop_->mouseUp(forms::MouseButton::Left, *from);
         throw ScriptError(item.name() + " cannot be dragged");
     }
     auto to = reachablePoint(target);
     if (!to) {
-        desktop_.mouseUp(forms::MouseButton::Left, *from);  // let go where it started
+        desktop_->mouseUp(forms::MouseButton::Left, *from);  // let go where it started
         throw ScriptError(target.name() + (target.shown() ? " is covered" : " is hidden"));
     }
     move(*to);
-    desktop_.mouseUp(forms::MouseButton::Left, *to);
+    desktop_->mouseUp(forms::MouseButton::Left, *to);
 }
 
 ordered_json ScriptRunner::describe(const Control& c) {
@@ -297,21 +319,26 @@ ordered_json ScriptRunner::describe(const Control& c) {
 }
 
 ordered_json ScriptRunner::dump() {
+    ordered_json j = observe();
+    j["sounds"] = platform_->takeSounds();
+    return j;
+}
+
+ordered_json ScriptRunner::observe() {
     ordered_json j;
-    forms::Form* front = desktop_.front();
+    forms::Form* front = desktop_->front();
     j["form"] = front ? ordered_json(front->name()) : ordered_json(nullptr);
     ordered_json forms = ordered_json::array();
-    for (forms::Form* f : desktop_.visibleForms()) forms.push_back(f->name());
+    for (forms::Form* f : desktop_->visibleForms()) forms.push_back(f->name());
     j["forms"] = forms;
-    hooks_.dump(j);
+    hooks_->dump(j);
     ordered_json visible = ordered_json::array();
     if (front)
         for (const Control* c : front->declared())
             if (c->shown()) visible.push_back(c->name());
     j["visible"] = visible;
-    const auto& box = desktop_.messageBoxText();
+    const auto& box = desktop_->messageBoxText();
     j["messageBox"] = box ? ordered_json(*box) : ordered_json(nullptr);
-    j["sounds"] = platform_.takeSounds();
     return j;
 }
 
@@ -346,25 +373,25 @@ void ScriptRunner::execute(const std::string& written) {
         if (cmd == "press") letGo();  // one button: a second press first lets go
         move(p);
         held_ = cmd == "press";
-        if (cmd == "press") desktop_.mouseDown(forms::MouseButton::Left, p);
-        else desktop_.mouseUp(forms::MouseButton::Left, p);
+        if (cmd == "press") desktop_->mouseDown(forms::MouseButton::Left, p);
+        else desktop_->mouseUp(forms::MouseButton::Left, p);
     } else if (cmd == "type") {
         auto a = split(rest, 2);
         if (rest.empty()) throw ScriptError("type takes a text box and a text");
         Control& c = reachable(a[0]);
         if (c.kind() != Control::Kind::TextBox) throw ScriptError(a[0] + " is not a text box");
-        hooks_.prepareClick(c, *this);  // a player brings the box within reach first
+        hooks_->prepareClick(c, *this);  // a player brings the box within reach first
         if (!c.shown()) throw ScriptError(a[0] + " is hidden");
         auto& box = static_cast<forms::TextBox&>(c);
-        desktop_.setFocus(&box);
+        desktop_->setFocus(&box);
         box.setText(a.size() > 1 ? a[1] : "");
     } else if (cmd == "ok") {
         if (!rest.empty()) throw ScriptError("ok takes no argument");
-        if (!desktop_.messageBoxText()) throw ScriptError("no message box is open");
-        desktop_.dismissMessageBox();
+        if (!desktop_->messageBoxText()) throw ScriptError("no message box is open");
+        desktop_->dismissMessageBox();
     } else if (cmd == "wait") {
         long long ms = number(args(1)[0], 0, kMaxWaitMs, "wait");
-        platform_.advance(static_cast<std::uint64_t>(ms), desktop_);
+        platform_->advance(static_cast<std::uint64_t>(ms), *desktop_);
     } else if (cmd == "dump") {
         print(dump());
     } else if (cmd == "read") {
@@ -376,14 +403,23 @@ void ScriptRunner::execute(const std::string& written) {
         print(describe(control(args(1)[0])));
     } else if (cmd == "set") {
         auto a = args(2);
-        if (!hooks_.setVar(a[0], number(a[1]))) throw ScriptError("no variable named " + a[0]);
+        if (!hooks_->setVar(a[0], number(a[1]))) throw ScriptError("no variable named " + a[0]);
     } else if (cmd == "show" || cmd == "hide") {
         control(args(1)[0]).setVisible(cmd == "show");
     } else if (cmd == "screenshot") {
         auto a = split(rest, 2);
         if (rest.empty() || (a.size() == 2 && a[1] != "outlines"))
             throw ScriptError("screenshot takes a file and optionally the word outlines");
-        platform_.screenshot(desktop_, a[0], a.size() == 2);
+        platform_->screenshot(*desktop_, a[0], a.size() == 2);
+    } else if (cmd == "save") {
+        hooks_->save(args(1)[0]);
+    } else if (cmd == "load") {
+        hooks_->load(args(1)[0]);
+        held_ = false;  // the loaded game holds no button
+    } else if (cmd == "menu") {
+        if (!rest.empty()) throw ScriptError("menu takes no argument");
+        if (desktop_->messageBoxText()) throw ScriptError("a message box is open");
+        hooks_->openMenu();
     } else {
         throw ScriptError("unknown command " + cmd);
     }

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -106,6 +107,7 @@ void SdlPlatform::openAudio() {
     }
     audio_ = true;
     Mix_AllocateChannels(1);
+    Mix_Volume(-1, settings_.volume * MIX_MAX_VOLUME / 100);
     // The built-in default sound: a short soft two-tone beep.
     for (int i = 0; i < 22050 / 6; ++i) {
         double t = i / 22050.0, env = std::exp(-t * 18.0);
@@ -220,7 +222,7 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     try {
         loop([] { return false; });
     } catch (const forms::ProgramEnded&) {
-        // Ends at once: no question, nothing saved.
+        // Ends at once, with no question; the caller saves the game.
     }
 }
 
@@ -352,6 +354,9 @@ void SdlPlatform::handle(const SDL_Event& e) {
             switch (e.key.keysym.sym) {
                 case SDLK_LEFT: desktop_->keyDown(forms::Key::Left, shift); break;
                 case SDLK_RIGHT: desktop_->keyDown(forms::Key::Right, shift); break;
+                case SDLK_UP: desktop_->keyDown(forms::Key::Up, shift); break;
+                case SDLK_DOWN: desktop_->keyDown(forms::Key::Down, shift); break;
+                case SDLK_ESCAPE: desktop_->keyDown(forms::Key::Escape); break;
                 case SDLK_HOME: desktop_->keyDown(forms::Key::Home, shift); break;
                 case SDLK_END: desktop_->keyDown(forms::Key::End, shift); break;
                 case SDLK_BACKSPACE: desktop_->keyDown(forms::Key::Backspace); break;
@@ -464,6 +469,24 @@ void SdlPlatform::toggleFullscreen() {
     updateViewport();
     saveSettings();
     notify(settings_.fullscreen ? "Celá obrazovka (F11 zpět)" : "Hra v okně");
+}
+
+std::string SdlPlatform::thumbnailPng(const forms::Form& form) {
+    if (!desktop_) return {};
+    if (!thumbnails_) thumbnails_ = std::make_unique<Thumbnails>(data_);
+    return thumbnails_->make(*desktop_, form);
+}
+
+void SdlPlatform::definePicture(const std::string& name, std::string png) {
+    if (renderer_) renderer_->pictures().define(name, std::move(png));
+}
+
+void SdlPlatform::setVolume(int percent) {
+    percent = std::clamp(percent, 0, 100);
+    if (percent == settings_.volume) return;
+    settings_.volume = percent;
+    if (audio_) Mix_Volume(-1, percent * MIX_MAX_VOLUME / 100);
+    saveSettings();
 }
 
 void SdlPlatform::toggleMute() {

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/renderer.h"
 #include "platform/settings.h"
+#include "platform/thumbnail.h"
 #include "platform/viewport.h"
 
 namespace platform {
@@ -34,6 +35,14 @@ public:
     void playSound(std::string_view name) override;
     void leadsTo(const forms::Control& hotspot, const forms::Control& place) override {
         ways_.push_back({&hotspot, &place});
+    }
+    std::string thumbnailPng(const forms::Form& form) override;
+    void definePicture(const std::string& name, std::string png) override;
+    int volume() const override { return settings_.volume; }
+    void setVolume(int percent) override;
+    bool fullscreen() const override { return settings_.fullscreen; }
+    void setFullscreen(bool on) override {
+        if (on != settings_.fullscreen) toggleFullscreen();
     }
 
 private:
@@ -91,6 +100,7 @@ private:
     std::map<std::filesystem::path, Mix_Chunk*> chunks_;
     Mix_Chunk* fallback_ = nullptr;
     std::vector<Sint16> fallbackSamples_;
+    std::unique_ptr<Thumbnails> thumbnails_;
 };
 
 }  // namespace platform

@@ -42,6 +42,14 @@ std::optional<std::string> parse(const std::string& text, Settings& out) {
         std::size_t eq = line.find('=');
         if (eq == std::string::npos) return "line " + std::to_string(n) + " is not key=value";
         std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
+        if (section == "sound" && key == "volume") {
+            char* end = nullptr;
+            long v = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end || v < 0 || v > 100)
+                return "line " + std::to_string(n) + ": volume must be a whole number from 0 to 100";
+            out.volume = static_cast<int>(v);
+            continue;
+        }
         bool* target = section == "window" && key == "fullscreen" ? &out.fullscreen
                        : section == "sound" && key == "muted"     ? &out.muted
                                                                   : nullptr;
@@ -90,7 +98,7 @@ std::optional<std::string> saveSettings(const fs::path& file, const Settings& s)
     fs::create_directories(file.parent_path(), ec);
     if (ec) return "cannot create " + file.parent_path().string() + ": " + ec.message();
     std::string text = "# Trovanka 2 remembers these between games.\n[window]\nfullscreen=" +
-                       std::string(s.fullscreen ? "1" : "0") + "\n[sound]\nmuted=" + (s.muted ? "1" : "0") + "\n";
+                       std::string(s.fullscreen ? "1" : "0") + "\n[sound]\nmuted=" + (s.muted ? "1" : "0") + "\nvolume=" + std::to_string(s.volume) + "\n";
     fs::path temp = file;
     temp += ".tmp" + std::to_string(getpid());
     std::FILE* f = std::fopen(temp.c_str(), "wb");

@@ -11,6 +11,7 @@ namespace platform {
 struct Settings {
     bool fullscreen = false;
     bool muted = false;
+    int volume = 100;  // per cent
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
