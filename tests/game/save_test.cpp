@@ -31,7 +31,7 @@ TEST(Saving, ALoadedGameIsTheSavedOneInEveryDetail) {
     w.startUp.Form1.show();
     // Items taken, money spent, a telephone number typed, the strip scrolled.
     Ran r = runIn(w, std::string(kSkipIntro) +
-                         "click podpostelí\nclick odejdiBYT\nclick jdihospoda\nmove 400 3\nwait 250\nsave one\n");
+                         "click podpostelí\nclick odejdiBYT\nclick jdinemocnice\nclick promluvchlapnemocnice\nmove 400 3\nwait 250\nsave one\n");
     ASSERT_EQ(r.status, 0) << r.err;
     json saved = dumpOf(w);
     SavedWorld fresh(folder.path, 99);
@@ -45,7 +45,7 @@ TEST(Saving, ALoadedGameIsTheSavedOneInEveryDetail) {
     EXPECT_EQ(dumpOf(fresh), dumpOf(w));
     // The file tells the menu what it holds.
     core::SavedGame file = core::SaveFolder(folder.path).read("one");
-    EXPECT_EQ(file.info.place, "Hospoda");
+    EXPECT_EQ(file.info.place, "Staveniště");
     EXPECT_EQ(file.info.money, w.game.state.money == 123 ? file.info.money : w.game.state.money);
     EXPECT_EQ(file.info.thumbnail.substr(1, 3), "PNG");
     EXPECT_FALSE(file.info.finished);
@@ -56,23 +56,25 @@ TEST(Saving, ScriptCommandsRefuseWhatCannotBeDoneAndChangeNothing) {
     SavedWorld w(folder.path, 7);
     w.startUp.Form1.show();
     runIn(w, kSkipIntro);
-    json before = dumpOf(w);
     struct Case {
+        const char* first;  // brings the game where the command is tried
         const char* script;
         const char* error;
     };
-    for (const Case& c : {Case{"load nothing\n", "no save named nothing"},
-                          Case{"save ../escape\n", "slot name"},
-                          Case{"load a/b\n", "slot name"},
-                          Case{"save\n", "takes 1 argument"},
-                          Case{"menu now\n", "menu takes no argument"},
-                          Case{"click help\nsave x\n", "message box is open"},
-                          Case{"click help\nload x\n", "message box is open"}}) {
+    for (const Case& c : {Case{"", "load nothing\n", "no save named nothing"},
+                          Case{"", "save ../escape\n", "slot name"},
+                          Case{"", "load a/b\n", "slot name"},
+                          Case{"", "save\n", "takes 1 argument"},
+                          Case{"", "menu now\n", "menu takes no argument"},
+                          Case{"click help\n", "save x\n", "message box is open"},
+                          Case{"click help\n", "load x\n", "message box is open"}}) {
+        runIn(w, c.first);
+        json before = dumpOf(w);
         Ran r = runIn(w, c.script);
         EXPECT_EQ(r.status, 1) << c.script;
         EXPECT_NE(r.err.find(c.error), std::string::npos) << c.script << ": " << r.err;
-        runIn(w, "ok\n");
         EXPECT_EQ(dumpOf(w), before) << c.script;
+        runIn(w, "ok\n");
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path / "x.json"));
 }
@@ -156,7 +158,7 @@ TEST(Saving, TheAutosaveFollowsThePlacesAndAnEndingClearsContinuing) {
         EXPECT_EQ(core::SaveFolder(folder.path).read("autosave").info.place, "Byt");
         runIn(w, "click odejdiBYT\n");
         EXPECT_EQ(core::SaveFolder(folder.path).read("autosave").info.place, "Mapa města");
-        runIn(w, "click jdihospoda\nsave mine\n");
+        runIn(w, "click jdinemocnice\nsave mine\n");
     }
     // A new start offers to continue, and continuing returns to the pub.
     {
@@ -166,14 +168,12 @@ TEST(Saving, TheAutosaveFollowsThePlacesAndAnEndingClearsContinuing) {
         w.startUp.Form1.show();
         json d = withoutSounds(runIn(w, "click pokračovat\ndump\n").printed().back());
         EXPECT_EQ(d["form"], "hra2");
-        EXPECT_TRUE(std::find(d["visible"].begin(), d["visible"].end(), "hospodaclear") != d["visible"].end());
+        EXPECT_TRUE(std::find(d["visible"].begin(), d["visible"].end(), "nemocniceCLEAR") != d["visible"].end());
     }
     SavedWorld ending(folder.path, 7, true);
     ending.startUp.Form1.show();
-    runIn(ending, kSkipIntro);
-    // Reaching an ending: no more continuing, the slots stay.
-    ending.game.endings.mrtev.show();
-    runIn(ending, "move 10 10\n");
+    // Killed at the building site: the story is over, nothing to continue, the slots stay.
+    runIn(ending, std::string(kSkipIntro) + "click podpostelí\nclick odejdiBYT\nclick jdinemocnice\ndrop knife promluvchlapnemocnice\n");
     EXPECT_FALSE(ending.saves.canContinue());
     EXPECT_TRUE(core::SaveFolder(folder.path).read("autosave").info.finished);
     EXPECT_TRUE(core::SaveFolder(folder.path).exists("mine"));
@@ -183,7 +183,7 @@ TEST(PauseMenu, SavesAndLoadsThroughItsSlotsAndPausesTheClock) {
     TempFolder folder;
     SavedWorld w(folder.path, 7);
     w.startUp.Form1.show();
-    runIn(w, std::string(kSkipIntro) + "click podpostelí\n");
+    runIn(w, std::string(kSkipIntro) + "click podpostelí\nwait 200\n");
     json atSave = dumpOf(w);
     // The clock stops while the menu is open: the money display is not refreshed.
     Ran r = runIn(w, "menu\nset money 5\nwait 1000\nget hra2.prachy\nclick uložit\nclick pozice2\nget popis2\nget stav\n");
@@ -232,8 +232,10 @@ TEST(PauseMenu, TheKeyboardReachesEverything) {
     EXPECT_TRUE(w.pauseMenu.otázka.visible());
     w.desktop.keyDown(Key::Escape);
     EXPECT_EQ(w.game.state.knifefound, 1);
-    w.desktop.keyDown(Key::Return);  // "Nová hra" is still chosen
-    w.desktop.keyDown(Key::Left);    // to "Ano"
+    EXPECT_TRUE(w.pauseMenu.hlavní.visible());
+    for (int i = 0; i < 4; ++i) w.desktop.keyDown(Key::Down);
+    w.desktop.keyDown(Key::Return);
+    w.desktop.keyDown(Key::Left);  // from "Ne" to "Ano"
     w.desktop.keyDown(Key::Return);
     EXPECT_FALSE(w.pauseMenu.isOpen());
     EXPECT_FALSE(w.desktop.timersPaused());

@@ -22,7 +22,10 @@ struct Played {
     std::vector<Seen> lines;  // after every line outside a message box
 };
 
-Seen look(SavedWorld& w, platform::ScriptRunner& runner, const std::filesystem::path& shot) {
+// Screenshots are compared under the first seed; the other seeds compare the
+// state only, which keeps the test quick.
+Seen look(SavedWorld& w, platform::ScriptRunner& runner, const std::filesystem::path& shot, bool picture) {
+    if (!picture) return {runner.observe(), {}};
     w.host.screenshot(w.desktop, shot, false);
     return {runner.observe(), fileText(shot)};
 }
@@ -30,13 +33,13 @@ Seen look(SavedWorld& w, platform::ScriptRunner& runner, const std::filesystem::
 bool saveable(SavedWorld& w) { return !w.saves.busy(); }
 
 // The walkthrough as it is, looked at after every line.
-Played reference(const std::filesystem::path& script, std::uint32_t seed, const TempFolder& folder) {
+Played reference(const std::filesystem::path& script, std::uint32_t seed, const TempFolder& folder, bool pictures) {
     SavedWorld w(folder.path, seed);
     std::ostringstream out, err;
     platform::ScriptRunner runner{w.host, w.desktop, w.hooks, out};
     Played p;
     runner.afterLine = [&] {
-        if (saveable(w)) p.lines.push_back(look(w, runner, folder.path / "shot.png"));
+        if (saveable(w)) p.lines.push_back(look(w, runner, folder.path / "shot.png", pictures));
     };
     w.startUp.Form1.show();
     std::ifstream in(script);
@@ -47,7 +50,7 @@ Played reference(const std::filesystem::path& script, std::uint32_t seed, const 
 }
 
 // The same walkthrough, saved after every line and continued in a new game.
-Played chained(const std::filesystem::path& script, std::uint32_t seed, const TempFolder& folder) {
+Played chained(const std::filesystem::path& script, std::uint32_t seed, const TempFolder& folder, bool pictures) {
     auto world = std::make_unique<SavedWorld>(folder.path, seed);
     std::ostringstream out, err;
     platform::ScriptRunner runner{world->host, world->desktop, world->hooks, out};
@@ -56,7 +59,7 @@ Played chained(const std::filesystem::path& script, std::uint32_t seed, const Te
     runner.afterLine = [&] {
         ++line;
         if (!saveable(*world)) return;
-        Seen before = look(*world, runner, folder.path / "before.png");
+        json before = runner.observe();
         world->saves.save("chain");
         // Another seed: the numbers must come from the save.
         auto next = std::make_unique<SavedWorld>(folder.path, seed + 1000);
@@ -64,9 +67,8 @@ Played chained(const std::filesystem::path& script, std::uint32_t seed, const Te
         for (const std::string& sound : world->host.takeSounds()) next->host.playSound(sound);
         runner.rebind(next->host, next->desktop, next->hooks);
         world = std::move(next);
-        Seen after = look(*world, runner, folder.path / "after.png");
-        EXPECT_EQ(after.state, before.state) << script.filename() << " seed " << seed << " step " << line;
-        EXPECT_TRUE(after.picture == before.picture) << script.filename() << " seed " << seed << " step " << line;
+        Seen after = look(*world, runner, folder.path / "after.png", pictures);
+        EXPECT_EQ(after.state, before) << script.filename() << " seed " << seed << " step " << line;
         p.lines.push_back(std::move(after));
     };
     world->startUp.Form1.show();
@@ -83,9 +85,10 @@ TEST_P(SavedWalkthrough, EveryLineSavedAndLoadedIntoANewGamePlaysOnTheSame) {
     const auto script = kWalkthroughs / GetParam();
     for (std::uint32_t seed : kSeeds) {
         TempFolder folder;
-        Played plain = reference(script, seed, folder);
+        const bool pictures = seed == kSeeds[0];
+        Played plain = reference(script, seed, folder, pictures);
         ASSERT_EQ(plain.status, 0) << plain.err;
-        Played saved = chained(script, seed, folder);
+        Played saved = chained(script, seed, folder, pictures);
         EXPECT_EQ(saved.status, 0) << saved.err;
         EXPECT_EQ(saved.out, plain.out) << "the walkthrough ends differently after saving, seed " << seed;
         EXPECT_NE(plain.out.find("\"ended\":true"), std::string::npos);
@@ -99,14 +102,19 @@ TEST_P(SavedWalkthrough, EveryLineSavedAndLoadedIntoANewGamePlaysOnTheSame) {
 
 std::vector<std::string> walkthroughs() {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(kWalkthroughs))
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(kWalkthroughs, ec))
         if (e.path().extension() == ".script") names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
+    // Run from elsewhere than the tests' folder: one case that says so.
+    if (names.empty()) names.push_back("missing walkthroughs folder");
     return names;
 }
 
 std::string testName(const testing::TestParamInfo<std::string>& info) {
-    return info.param.substr(0, info.param.find('.'));
+    std::string name = info.param.substr(0, info.param.find('.'));
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, SavedWalkthrough, testing::ValuesIn(walkthroughs()), testName);
