@@ -25,6 +25,7 @@ inline constexpr const char* kFullscreenOn = "Celá obrazovka: ano";
 inline constexpr const char* kFullscreenOff = "Celá obrazovka: ne";
 
 inline constexpr const char* kNewGameQuestion = "Začít novou hru? Co nemáš uložené, ztratíš.";
+inline constexpr const char* kQuitQuestion = "Ukončit hru? Rozehraná hra se uloží.";
 inline constexpr const char* kOverwriteDamaged = "Pozice je poškozená. Přepsat ji touhle hrou?";
 
 inline constexpr const char* kSaved = "Hra uložena.";

@@ -19,7 +19,7 @@ PauseMenu::Slot::Slot(int i)
           {(15 + (i % 3) * 195) * 15, (50 + (i / 3) * 190) * 15, kSlotWidth, kSlotHeight},
           {.pointer = forms::Pointer::Hand, .background = forms::Color{240, 240, 240}, .border = true}),
       náhled("náhled" + std::to_string(i + 1), {150, 150, 2400, 1800},
-             {.pointer = forms::Pointer::Hand, .background = forms::colors::black}),
+             {.pointer = forms::Pointer::Hand, .background = forms::Color{200, 200, 200}}),
       popis("popis" + std::to_string(i + 1), {60, 1980, 2580, 540},
             {.font = {.size = 8.25, .bold = true}, .back = forms::Color{240, 240, 240}, .align = forms::Align::Center}) {
     box.add(náhled);
@@ -84,8 +84,9 @@ PauseMenu::PauseMenu(core::Game& game, core::Saves& saves) : g(game), saves_(sav
             saves_.newGame();
         });
     };
-    // The autosave is written on the way out, as for the X button.
-    konec.onClick = [this] { g.desktop.endProgram(); };
+    // The autosave is written on the way out, as for the X button; the
+    // question only guards against a slip of the hand.
+    konec.onClick = [this] { ask(texts::kQuitQuestion, [this] { g.desktop.endProgram(); }); };
     zpětpozice.onClick = [this] { show(Page::Main); };
     hotovo.onClick = [this] { show(Page::Main); };
     ano.onClick = [this] {
@@ -181,7 +182,7 @@ void PauseMenu::placeMarker() {
     int left = slot ? c.rect().left + (c.rect().width - kMarker) / 2 : c.rect().left - kMarker - 60;
     int top = slot ? c.rect().top - kMarker : c.rect().top + (c.rect().height - kMarker) / 2;
     marker.setRect({left, top, kMarker, kMarker});
-    marker.setCaption(slot ? "▼" : "▶");
+    marker.setCaption(slot ? "▼" : "»");
     marker.show();
 }
 

@@ -41,7 +41,7 @@ public:
     struct Slot {
         explicit Slot(int i);
         forms::PictureBox box;     // pozice1 to pozice6
-        forms::PictureBox náhled;  // the thumbnail
+        forms::PictureBox náhled;  // the thumbnail, grey while the slot is empty
         forms::Label popis;        // place and date, or why it cannot be used
     };
     forms::PictureBox ukládání{"ukládání", {1500, 600, 9000, 7500}, kPanel};
@@ -79,7 +79,7 @@ private:
     static forms::LabelProps note() {
         return {.font = {.size = 9.75, .bold = true}, .back = forms::colors::white, .align = forms::Align::Center};
     }
-    static forms::LabelProps marker() { return {.caption = "▶", .font = {.size = 12, .bold = true}}; }
+    static forms::LabelProps marker() { return {.caption = "»", .font = {.size = 12, .bold = true}}; }
 
     enum class Page { Main, Save, Load, Settings, Question };
     void show(Page page);

@@ -87,6 +87,7 @@ SdlPlatform::~SdlPlatform() {
     freePointers();
     for (auto& [form, icon] : icons_)
         if (icon) SDL_FreeSurface(icon);
+    thumbnails_.reset();
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);

@@ -11,6 +11,7 @@ saves="$work/saves"
 # A first save, then a script that saves the same slot over and over.
 printf 'click přeskoč\nok\nsave slot\n' | "$game" --script - --saves "$saves" >/dev/null
 check "the first save is written" test -s "$saves/slot.json"
+first=$(cksum <"$saves/slot.json")
 {
     printf 'click přeskoč\nok\n'
     for i in $(seq 1 400); do
@@ -35,5 +36,6 @@ for round in $(seq 1 "$rounds"); do
     done
     [ -s "$saves/slot.json" ] || { echo "round $round: the slot is missing"; torn=$((torn + 1)); }
 done
+check "the kills came while the game was saving" test "$(cksum <"$saves/slot.json")" != "$first"
 check "after $rounds kills every slot and backup loads" test $torn -eq 0
 finish
