@@ -62,4 +62,13 @@ after=$(place autosave "$saves")
 check "the saved game was at the building site" grep -q '"nemocniceCLEAR"' <<<"$before"
 check "the knife was in the strip" grep -q '"items":\["knife"\]' <<<"$before"
 check "Pokračovat returned to the same place with the same strip" test "$before" = "$after"
+
+# SIGTERM (a logout, a shutdown) saves the game as Ctrl+Q does.
+start
+at 604 16                                   # Pokračovat
+at 92 472                                   # out of the building site, to the map
+kill -TERM "$pid"
+wait "$pid"
+check "SIGTERM ends the game with 0" test $? -eq 0
+check "and saves it on the map first" grep -q '"place": "Mapa města"' "$saves/autosave.json"
 finish
