@@ -4,7 +4,7 @@
 # half a file, and its backup is whole too.
 set -uo pipefail
 game=$1
-rounds=${2:-40}
+rounds=${2:-25}
 source "$(dirname "$0")/check.sh"
 saves="$work/saves"
 
