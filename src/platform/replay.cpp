@@ -295,7 +295,11 @@ bool Replay::step() {
 }
 
 void Replay::execute(const std::string& line) {
-    auto [cmd, rest] = cut(line);
+    // Named copies rather than a structured binding: the lambdas below use
+    // them, which clang 14 (the fuzz build) does not allow for bindings.
+    const auto parts = cut(line);
+    const std::string& cmd = parts.first;
+    const std::string& rest = parts.second;
     auto control = [&](const std::string& name) -> Control& {
         Control* c = desktop_.find(name);
         if (!c) fail("no control named " + name);
