@@ -58,6 +58,7 @@ Saves::Saves(Game& game, SaveFolder folder, bool autosave)
 }
 
 void Saves::newGame() {
+    if (onReplaced) onReplaced();
     restoreGame(g, pristine_);
     g.hra2.show();  // not loaded yet: its Load starts the game
 }
@@ -128,6 +129,7 @@ void Saves::load(const std::string& slot) {
         throw SaveError(SaveError::Kind::Damaged, slot + ": " + e.what());
     }
     lastPlace_ = currentPlace();
+    if (onReplaced) onReplaced();
 }
 
 bool Saves::canContinue() const {

@@ -43,6 +43,9 @@ public:
     // The game has reached one of its endings.
     bool finished() const;
 
+    // Called after a load or a new game has replaced the game (the menu closes).
+    std::function<void()> onReplaced;
+
     // Where failures of the autosave are told (standard error by default).
     std::function<void(const std::string&)> report;
 

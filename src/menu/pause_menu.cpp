@@ -79,10 +79,7 @@ PauseMenu::PauseMenu(core::Game& game, core::Saves& saves) : g(game), saves_(sav
     nahrát.onClick = [this] { show(Page::Load); };
     nastavení.onClick = [this] { show(Page::Settings); };
     nováhra.onClick = [this] {
-        ask(texts::kNewGameQuestion, [this] {
-            close();
-            saves_.newGame();
-        });
+        ask(texts::kNewGameQuestion, [this] { saves_.newGame(); });
     };
     // The autosave is written on the way out, as for the X button; the
     // question only guards against a slip of the hand.
@@ -112,6 +109,9 @@ PauseMenu::PauseMenu(core::Game& game, core::Saves& saves) : g(game), saves_(sav
         if (g.desktop.captured() == &jezdec) slide(jezdec.rect().left + e.pos.x);
     };
     menu.onKey = [this](Key k) { return key(k); };
+    // However a game is loaded (a slot here, or a script's `load`), the menu
+    // closes and the clock runs again.
+    saves_.onReplaced = [this] { close(); };
     g.openMenu = [this] { open(); };
 }
 
@@ -250,7 +250,6 @@ void PauseMenu::slotClicked(int i) {
     if (page_ == Page::Load) {
         try {
             saves_.load(slot);
-            close();
         } catch (const core::SaveError& e) {
             stav.setCaption(texts::kCannotLoad + problem(e));
         }

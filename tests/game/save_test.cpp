@@ -201,6 +201,10 @@ TEST(PauseMenu, SavesAndLoadsThroughItsSlotsAndPausesTheClock) {
     EXPECT_EQ(loaded["form"], "hra2");
     EXPECT_EQ(loaded["visible"], atSave["visible"]);
     EXPECT_EQ(loaded["vars"]["money"], 5);  // the money was set before the save
+    // A script's load with the menu open closes it too, and the clock runs again.
+    runIn(w, "menu\nload slot2\n");
+    EXPECT_FALSE(w.pauseMenu.isOpen());
+    EXPECT_FALSE(w.desktop.timersPaused());
 }
 
 TEST(PauseMenu, TheKeyboardReachesEverything) {
