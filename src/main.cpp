@@ -1,21 +1,23 @@
 // Trovanka 2: picks the platform (a window, or the headless script mode)
 // and plays one game.
 #include <SDL.h>
+#include <fcntl.h>
 #include <getopt.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 
-#include "core/game.h"
-#include "core/script_hooks.h"
+#include "app/session.h"
 #include "core/saves.h"
-#include "intro/start_up.h"
+#include "core/script_hooks.h"
 #include "menu/menu_texts.h"
 #include "menu/pause_menu.h"
-#include "platform/assets.h"
 #include "platform/paths.h"
 #include "platform/replay.h"
 #include "platform/script.h"
@@ -52,8 +54,9 @@ void help() {
                  "      --help          display this help and exit\n"
                  "      --version       output version information and exit\n"
                  "\n"
-                 "Exit status: 0 when the game ends, 1 on a missing data file or a script\n"
-                 "command that cannot be carried out, 2 on wrong options.\n"
+                 "Exit status: 0 when the game ends (also on SIGTERM or SIGINT), 1 on a\n"
+                 "missing or damaged data file, no display, or a script command that cannot\n"
+                 "be carried out, 2 on wrong options.\n"
                  "Full documentation: man trovanka2\n";
 }
 
@@ -128,32 +131,44 @@ void offerContinue(intro::StartUp& startUp, core::Saves& saves, forms::Desktop& 
     });
 }
 
+// A game with its saves and its pause menu: what both modes add to a session.
+struct SavedSession {
+    SavedSession(app::Session& session, core::SaveFolder folder, bool autosave)
+        : saves(session.game, std::move(folder), autosave), pauseMenu(session.game, saves), hooks(session.game, &saves) {
+        hooks.menu = [this] { pauseMenu.open(); };
+    }
+    core::Saves saves;
+    menu::PauseMenu pauseMenu;
+    core::ScriptHooks hooks;
+};
+
 int playScript(const Options& o, platform::ScriptRunner& runner);
 
 int runScript(const Options& o, const std::filesystem::path& data) {
     platform::HeadlessPlatform host(data);
-    forms::Desktop desktop(host);
-    core::Game game(host, desktop, o.seed);
-    intro::StartUp startUp(game);
-    platform::checkAssets(data, startUp.Form1);
-    platform::checkAssets(data, game.hra2);
+    app::Session game(host, o.seed);
+    game.checkAssets(data);
     // A script never touches the player's own saves: without --saves it
     // writes nothing by itself, and its own saves go to a folder it names.
-    core::Saves saves(game, saveFolder(o), o.saves.has_value());
-    menu::PauseMenu pauseMenu(game, saves);
-    core::ScriptHooks hooks(game, &saves);
-    hooks.menu = [&] { pauseMenu.open(); };
-    platform::ScriptRunner runner(host, desktop, hooks, std::cout);
-    if (o.saves) offerContinue(startUp, saves, desktop);
+    SavedSession saved(game, saveFolder(o), o.saves.has_value());
+    platform::ScriptRunner runner(host, game.desktop, saved.hooks, std::cout);
+    if (o.saves) offerContinue(game.startUp, saved.saves, game.desktop);
     // A script starts where the program does: at the start-up window.
-    startUp.Form1.show();
+    game.startUp.Form1.show();
     int status = playScript(o, runner);
-    saves.autosaveNow();
+    saved.saves.autosaveNow();
     return status;
 }
 
 int playScript(const Options& o, platform::ScriptRunner& runner) {
-    if (*o.script == "-") return runner.run(std::cin, std::cerr);
+    if (*o.script == "-") {
+        // A closed standard input is no empty script.
+        if (::fcntl(STDIN_FILENO, F_GETFD) == -1) {
+            std::cerr << "trovanka2: cannot read the script from standard input: " << std::strerror(errno) << "\n";
+            return 1;
+        }
+        return runner.run(std::cin, std::cerr);
+    }
     std::error_code ec;
     if (std::filesystem::is_directory(*o.script, ec)) {
         std::cerr << "trovanka2: " << *o.script << " is a folder, not a script\n";
@@ -169,30 +184,28 @@ int playScript(const Options& o, platform::ScriptRunner& runner) {
 
 int runWindow(const Options& o, const std::filesystem::path& data) {
     platform::SdlPlatform host(data);
-    forms::Desktop desktop(host);
-    core::Game game(host, desktop, o.seed);
-    intro::StartUp startUp(game);
-    platform::checkAssets(data, startUp.Form1);
-    platform::checkAssets(data, game.hra2);
+    app::Session game(host, o.seed);
+    game.checkAssets(data);
     // The game is saved on every change of place and whenever the program
-    // ends (the X button, Ctrl+Q, closing the window, SIGTERM, the menu).
-    core::Saves saves(game, saveFolder(o), !o.replay);
-    menu::PauseMenu pauseMenu(game, saves);
-    if (!o.replay) offerContinue(startUp, saves, desktop);
-    // A replay plays its script in this window, at a pace a person can follow.
-    std::ifstream replayScript;
-    std::optional<core::ScriptHooks> hooks;
+    // ends (the X button, Ctrl+Q, closing the window, SIGTERM, SIGINT, the
+    // menu, a picture that cannot be drawn).
+    SavedSession saved(game, saveFolder(o), !o.replay);
+    if (!o.replay) offerContinue(game.startUp, saved.saves, game.desktop);
+    // A replay plays its script in this window, at a pace a person can
+    // follow, reading it as it comes without ever holding up the window.
+    std::optional<platform::script::FileSource> replayScript;
     std::optional<platform::Replay> replay;
     if (o.replay) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(*o.replay, ec)) throw std::runtime_error(*o.replay + " is a folder, not a script");
-        replayScript.open(*o.replay);
-        if (!replayScript) throw std::runtime_error("cannot read script " + *o.replay);
-        hooks.emplace(game);
-        replay.emplace(desktop, *hooks, replayScript);
+        replayScript.emplace(*o.replay);
+        replay.emplace(game.desktop, saved.hooks, *replayScript);
     }
-    host.run(desktop, startUp.Form1);
-    saves.autosaveNow();
+    try {
+        host.run(game.desktop, game.startUp.Form1);
+    } catch (const forms::ProgramEnded&) {
+        saved.saves.autosaveNow();  // before the failure is told and the game ends
+        throw;
+    }
+    saved.saves.autosaveNow();
     return 0;
 }
 
@@ -215,13 +228,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     const auto data = platform::dataDir();
+    // A picture or font that cannot be used is told in the window too, where
+    // a player started from the menu sees no standard error.
+    auto unusableFile = [&](const std::string& what) {
+        std::cerr << "trovanka2: " << what << "\n";
+        if (!options->script) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Trovanka 2", what.c_str(), nullptr);
+        return 1;
+    };
     try {
         return options->script ? runScript(*options, data) : runWindow(*options, data);
+    } catch (const forms::ProgramEnded& end) {
+        // Only a failure during play comes this far: a picture that cannot be drawn.
+        return unusableFile(end.failure.value_or("ended"));
     } catch (const platform::MissingAsset& e) {
-        std::cerr << "trovanka2: " << e.what() << "\n";
-        if (!options->script)
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Trovanka 2", e.what(), nullptr);
-        return 1;
+        return unusableFile(e.what());
     } catch (const std::exception& e) {
         std::cerr << "trovanka2: " << e.what() << "\n";
         return 1;

@@ -4,7 +4,7 @@
 
 namespace factory {
 
-EdasOffice::EdasOffice(core::Game& game) : g(game) {
+EdasOffice::EdasOffice(core::Game& game) : Place(game) {
     // Top of the stacking first.
     Edovapracovnaclear.add(modemon);
     Edovapracovnaclear.add(monitoreda);
@@ -74,6 +74,13 @@ EdasOffice::EdasOffice(core::Game& game) : g(game) {
         if (s.edacomputerstage == 1 && disketovkaeda.visible()) s.programdownloaded = 1;
         if (s.edacomputerstage == 1 && disketovkaeda.visible()) s.edacomputerstage = 2;
     };
+
+    // The ways in and out come last: beneath every other hotspot of the scene.
+    Edovapracovnaclear.add(odejítEdovapracovna);
+}
+
+void EdasOffice::connect() {
+    core::openDoors(g, {{odejítEdovapracovna, g.corridor.fabrikaclear, Edovapracovnaclear, "Vrátil ses na chodbu"}});
 }
 
 }  // namespace factory

@@ -1,12 +1,13 @@
 #pragma once
 // Eda's office: his fast computer with the encoded PIN on its screen, its
 // floppy drive and the external modem that wants a telephone cable.
+#include "core/place.h"
 #include "core/scene.h"
 #include "factory/computer.h"
 
 namespace factory {
 
-struct EdasOffice {
+struct EdasOffice : core::Place {
     explicit EdasOffice(core::Game& game);
 
     static constexpr forms::Pointer kHand = forms::Pointer::Hand;
@@ -28,9 +29,13 @@ struct EdasOffice {
                                       "Prohlídnout díru"};
     forms::Hotspot turnoneda{"turnoneda", {5520, 4800, 375, 615}, kHand, "Zapni počítač"};
 
+    forms::Hotspot odejítEdovapracovna{"odejítEdovapracovna", {0, 6360, 2415, 1335}, forms::Pointer::Legs,
+                                       "Odejdi z Edova kanclu"};
+
+    void connect() override;
+
 private:
     Computer computer() { return {monitoreda, turnoneda, turnoffeda, disketovkaeda, disketovkaedaempty}; }
-    core::Game& g;
 };
 
 }  // namespace factory

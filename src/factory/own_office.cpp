@@ -4,7 +4,7 @@
 
 namespace factory {
 
-OwnOffice::OwnOffice(core::Game& game) : g(game) {
+OwnOffice::OwnOffice(core::Game& game) : Place(game) {
     // Top of the stacking first.
     tvojepracovnaclear.add(seberdisketu);
     tvojepracovnaclear.add(monitorty);
@@ -52,6 +52,13 @@ OwnOffice::OwnOffice(core::Game& game) : g(game) {
         if (s.programdownloaded == 1 && disketovkaty.visible()) s.pindecoded = 1;
         if (s.programdownloaded == 1 && disketovkaty.visible()) disketovkaty.hide();
     };
+
+    // The ways in and out come last: beneath every other hotspot of the scene.
+    tvojepracovnaclear.add(odejdiTvojepracovna);
+}
+
+void OwnOffice::connect() {
+    core::openDoors(g, {{odejdiTvojepracovna, g.corridor.fabrikaclear, tvojepracovnaclear, "Vrátil ses na chodbu"}});
 }
 
 }  // namespace factory

@@ -1,12 +1,13 @@
 #pragma once
 // The hero's own office: the portrait of his mother and his old computer,
 // which can run the decoder that Eda's fast machine cannot.
+#include "core/place.h"
 #include "core/scene.h"
 #include "factory/computer.h"
 
 namespace factory {
 
-struct OwnOffice {
+struct OwnOffice : core::Place {
     explicit OwnOffice(core::Game& game);
 
     static constexpr forms::Pointer kHand = forms::Pointer::Hand;
@@ -27,9 +28,13 @@ struct OwnOffice {
     forms::Hotspot turnonty{"turnonty", {9720, 6480, 495, 255}, kHand, "Zapni stroj"};
     forms::Hotspot obraz{"obraz", {5040, 240, 1575, 1815}, forms::Pointer::Eye, "Jukni na wobraz"};
 
+    forms::Hotspot odejdiTvojepracovna{"odejdiTvojepracovna", {0, 5880, 2535, 1815}, forms::Pointer::Legs,
+                                       "Odejdi z tvé kanceláře"};
+
+    void connect() override;
+
 private:
     Computer computer() { return {monitorty, turnonty, turnoffty, disketovkaty, disketovkatyempty}; }
-    core::Game& g;
 };
 
 }  // namespace factory

@@ -2,11 +2,12 @@
 // Behind the secret door: the ladder down into a swirling tunnel, and the
 // tiny alien craft at its end, looking down on the Earth. There is no way
 // back; the keys in the craft's keyhole set the Earth on fire.
+#include "core/place.h"
 #include "core/scene.h"
 
 namespace factory {
 
-struct Passage {
+struct Passage : core::Place {
     explicit Passage(core::Game& game);
 
     // The ladder in the first cabin of the toilets' back room, uncovered
@@ -22,8 +23,7 @@ struct Passage {
     forms::PictureBox země{"země", {2040, 840, 4980, 4845}, core::thing("země", forms::Pointer::Hand, "...DÁL...", false)};
     forms::Hotspot klíčovádíra{"klíčovádíra", {10560, 1320, 1095, 1335}, forms::Pointer::Eye, "Prohlédnout"};
 
-private:
-    core::Game& g;
+    void connect() override;
 };
 
 }  // namespace factory

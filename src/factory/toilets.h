@@ -3,11 +3,12 @@
 // bum's vomit comes off the T-shirt, a hand print and a wall of graffiti.
 // The back room: three cabins, an empty one, one with Eda on the toilet and
 // one whose door hides the secret door and the ladder down behind it.
+#include "core/place.h"
 #include "core/scene.h"
 
 namespace factory {
 
-struct Toilets {
+struct Toilets : core::Place {
     explicit Toilets(core::Game& game);
 
     static constexpr forms::Pointer kHand = forms::Pointer::Hand;
@@ -42,12 +43,18 @@ struct Toilets {
     forms::Hotspot hajzl{"hajzl", {5160, 2880, 1575, 4095}, kHand, "vykonat potřebu"};
     forms::Hotspot edahajzly{"edahajzly", {8400, 2040, 2775, 5175}, kEye, "Prohlídnout chlapa"};
 
+    // The ways in and out.
+    forms::Hotspot odejdiwc{"odejdiwc", {4440, 7080, 8055, 615}, forms::Pointer::Legs, "Odejít z hajzlů"};
+    forms::Hotspot jdiwc2{"jdiwc2", {4080, 120, 1095, 3735}, forms::Pointer::Legs, "jít dál..."};
+    forms::Hotspot odejdiWC2{"odejdiWC2", {8280, 6390, 3735, 1335}, forms::Pointer::Legs, "Odejít"};
+
+    void connect() override;
+
 private:
     void wireFrontRoom();
     void wireCabins();
     void wireEda();
     void wireSecretDoor();
-    core::Game& g;
 };
 
 }  // namespace factory

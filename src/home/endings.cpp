@@ -24,7 +24,7 @@ constexpr const char* kFinalText =
     "tym@trovanka.example a dostaneš od nich osobní uznání a čestný místo na nástěnce.";
 }  // namespace
 
-Endings::Endings(core::Game& game) : g(game) {
+Endings::Endings(core::Game& game) : Place(game) {
     Label3.setCaption(kCollectorsWaited);
     Label4.setCaption(kIslandLife);
     outro1.add(Label3);

@@ -1,10 +1,11 @@
 #pragma once
 // Every way the game ends, and one joke picture that does not.
+#include "core/place.h"
 #include "core/scene.h"
 
 namespace home {
 
-struct Endings {
+struct Endings : core::Place {
     explicit Endings(core::Game& game);
 
     static constexpr forms::Rect kWholeWindow{0, 0, 12000, 9000};
@@ -24,9 +25,6 @@ struct Endings {
     forms::PictureBox chycen{"chycen", core::kSceneRect, core::thing("chycen", forms::Pointer::Legs, "KONEC", false)};
     forms::PictureBox mrtev{"mrtev", core::kSceneRect, core::thing("mrtev", forms::Pointer::Legs, "KONEC", false)};
     forms::PictureBox prasárna{"prasárna", core::kSceneRect, core::thing("prasárna", forms::Pointer::Hand, "", false)};
-
-private:
-    core::Game& g;
 };
 
 }  // namespace home

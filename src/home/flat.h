@@ -1,11 +1,12 @@
 #pragma once
 // The hero's flat, where every game starts: the knife under the bed, the
 // money in the pillow, the keys and the telephone without a cable.
+#include "core/place.h"
 #include "core/scene.h"
 
 namespace home {
 
-struct Flat {
+struct Flat : core::Place {
     explicit Flat(core::Game& game);
 
     forms::PictureBox bytclear{"bytclear", core::kSceneRect, {.picture = "bytclear"}};
@@ -22,8 +23,10 @@ struct Flat {
     forms::Hotspot polštář{"polštář", {2520, 5400, 1455, 615}, forms::Pointer::Eye, "juknout na polštář"};
     forms::Hotspot podpostelí{"podpostelí", {3240, 6600, 4575, 615}, forms::Pointer::Eye, "jukni pod postel"};
 
-private:
-    core::Game& g;
+    // The way out, beneath everything in the room.
+    forms::Hotspot odejdiBYT{"odejdiBYT", {9000, 6720, 3015, 975}, forms::Pointer::Legs, "Odejít"};
+
+    void connect() override;
 };
 
 }  // namespace home

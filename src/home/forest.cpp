@@ -4,7 +4,7 @@
 
 namespace home {
 
-Forest::Forest(core::Game& game) : g(game) {
+Forest::Forest(core::Game& game) : Place(game) {
     // Top of the stacking first: the body on the ground, then the hanging man.
     lesclear.add(oběšeneczem);
     lesclear.add(oběšenec);
@@ -64,6 +64,25 @@ Forest::Forest(core::Game& game) : g(game) {
             }
         };
     }
+    // The ways in and out come last: beneath every other hotspot of the scene.
+    lesclear.add(odejdiles);
+}
+
+void Forest::connect() {
+    auto& map = g.map;
+    core::openDoors(g, {{odejdiles, map.mapa, lesclear}});
+
+    // The way in tells whether the hanged man still hangs.
+    g.platform.leadsTo(map.jdiles, lesclear);
+    map.jdiles.onClick = [this, &map] {
+        lesclear.show();
+        map.mapa.hide();
+        if (oběšenec.visible())
+            g.narrate(
+                "Došel jsi na místo v lese, o kterým ti vykládal somrák. Vzduch je tu vlhkej a zatuchlej, na "
+                "větvi se houpe nějakej chlap a u jednoho stromu se válí hromada pornočasopisů.");
+        if (!oběšenec.visible()) g.narrate("Stojíš v lese, na zemi tleje mršina.");
+    };
 }
 
 }  // namespace home

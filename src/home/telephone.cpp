@@ -42,17 +42,21 @@ constexpr Greeting kGreetings[] = {
 };
 }  // namespace
 
-Telephone::Telephone(core::Game& game) : g(game) {
+Telephone::Telephone(core::Game& game) : Place(game) {
+    // The field keeps what was typed last: nothing ever clears it.
+    číslotelefon.setText("0");
+    Command1.tooltip = "Volej (bal)";
+    Command1.onClick = [this] { Command1_Click(); };
+}
+
+void Telephone::connect() {
+    // What is inside the flat's dialling box.
     auto& box = g.flat.telefonování;
     box.add(Picture1);
     box.add(číslotelefon);
     box.add(Command1);
     box.add(Label1);
     for (forms::Line* line : {&Line2, &Line3, &Line4, &Line5}) box.add(*line);
-    // The field keeps what was typed last: nothing ever clears it.
-    číslotelefon.setText("0");
-    Command1.tooltip = "Volej (bal)";
-    Command1.onClick = [this] { Command1_Click(); };
 }
 
 // Every press of OK: the typed text is tried against both numbers and every

@@ -115,6 +115,8 @@ const Pictures::Picture* Pictures::get(const std::string& name) {
     return adopt(name, decode(name, density_));
 }
 
+std::filesystem::path Pictures::file(const std::string& name) const { return picturePath(data_, name); }
+
 const Pictures::Picture* Pictures::cutOut(const std::string& name) {
     if (auto it = cutOuts_.find(name); it != cutOuts_.end())
         return it->second.picture.texture ? &it->second.picture : nullptr;

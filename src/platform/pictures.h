@@ -34,6 +34,9 @@ public:
     };
     // The picture, decoded now if no one did yet; nullptr when it cannot be.
     const Picture* get(const std::string& name);
+    // The file a picture comes from in the small set: the one to name when
+    // it cannot be decoded.
+    std::filesystem::path file(const std::string& name) const;
     // The picture with the white around it made transparent (the drag ghost).
     const Picture* cutOut(const std::string& name);
     // A picture that is not a file: PNG bytes under a name of its own (the

@@ -33,6 +33,13 @@ public:
     virtual bool fullscreen() const { return false; }
     virtual void setFullscreen(bool on) { (void)on; }
 
+    // While `place` is shown, the wave file `loop` plays quietly over and over
+    // beneath the sounds; the mute silences it too. A platform without sound
+    // ignores it.
+    virtual void ambience(const forms::Control& place, std::string_view loop) {
+        (void)place;
+        (void)loop;
+    }
     // A hint: a click on `hotspot` may show `place`. While the hotspot can be
     // clicked, the window prepares the place's pictures in the background.
     virtual void leadsTo(const forms::Control& hotspot, const forms::Control& place) {

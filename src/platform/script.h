@@ -14,7 +14,8 @@
 
 #include "forms/desktop.h"
 #include "platform/platform.h"
-#include "platform/script_numbers.h"
+#include "platform/script_language.h"
+#include "platform/script_reader.h"
 
 namespace platform {
 
@@ -45,11 +46,6 @@ public:
     virtual void save(const std::string& slot) = 0;
     virtual void load(const std::string& slot) = 0;
     virtual void openMenu() = 0;  // the pause menu, as Esc opens it
-};
-
-class ScriptError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 // A point (twips on its form) where the hit-test returns `c`, in whole
@@ -97,6 +93,7 @@ class ScriptRunner : private Gestures {
 public:
     ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, ScriptHooks& hooks, std::ostream& out);
     // Runs the whole script; returns the process exit status.
+    int run(script::Source& in, std::ostream& err);
     int run(std::istream& in, std::ostream& err);
     // Tests: called after every line the script runs outside a message box,
     // where `rebind` may move the rest of the script into another game.
@@ -107,8 +104,9 @@ public:
 
 private:
     bool step();  // one command; false at the end of the script
-    void execute(const std::string& line);
-    forms::Control& control(const std::string& name);
+    void pointer(const script::Command& c);  // move, press, release
+    void type(const script::Command& c);
+    forms::Control& control(const std::string& name) { return script::control(*desktop_, name); }
     forms::Control& reachable(const std::string& name);
     void click(forms::Control& c);
     void letGo();  // releases a button a `press` left held
@@ -123,10 +121,10 @@ private:
     forms::Desktop* desktop_;
     ScriptHooks* hooks_;
     std::ostream& out_;
-    std::istream* in_ = nullptr;
-    int lineNo_ = 0;
-    bool held_ = false;  // a `press` without its `release` yet
+    script::Actions actions_;
     ScriptNumbers numbers_;
+    std::optional<script::Reader> reader_;
+    bool held_ = false;  // a `press` without its `release` yet
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/paths.h"
 #include "platform/renderer.h"
 
 namespace platform {
@@ -54,7 +55,13 @@ std::string Thumbnails::make(const forms::Desktop& desktop, const forms::Form& f
         if (!sdl_) return {};
         renderer_ = std::make_unique<Renderer>(sdl_, data_);
     }
-    renderer_->draw(desktop, form, {.pictureOnly = true});
+    try {
+        renderer_->draw(desktop, form, {.pictureOnly = true});
+    } catch (const MissingAsset&) {
+        // The game still saves, only without its picture: the failing file
+        // ends the game on its own way out.
+        return {};
+    }
     SDL_RenderPresent(sdl_);
     SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
     if (!small) return {};

@@ -1,11 +1,12 @@
 #pragma once
 // The park with its cash machine and a couple on the bench and, further in,
 // the bench of the bum who shows the way to the pub and to the forest.
+#include "core/place.h"
 #include "core/scene.h"
 
 namespace town {
 
-struct Park {
+struct Park : core::Place {
     explicit Park(core::Game& game);
 
     static constexpr forms::Pointer kEye = forms::Pointer::Eye;
@@ -22,11 +23,17 @@ struct Park {
                                    core::thing("tulákzblitej", kTalk, "Promluv s tulákem", false)};
     forms::Hotspot promluvsomrák{"promluvsomrák", {4080, 2040, 2175, 1935}, kTalk, "Promluv se somrákem"};
 
+    // The ways in and out.
+    forms::Hotspot odejdipark{"odejdipark", {9000, 6720, 3015, 975}, forms::Pointer::Legs, "Odejít z parku"};
+    forms::Hotspot jdipark2{"jdipark2", {0, 6600, 2055, 1095}, forms::Pointer::Legs, "Jdi dál do parku"};
+    forms::Hotspot odejdipark2{"odejdipark2", {0, 6600, 4095, 1095}, forms::Pointer::Legs};
+
+    void connect() override;
+
 private:
     void wireCashMachine();
     void wireCouple();
     void wireBum();
-    core::Game& g;
 };
 
 }  // namespace town

@@ -9,7 +9,7 @@ namespace {
 constexpr std::int32_t kShopkeepersCash = 300000;
 }
 
-Tobacconist::Tobacconist(core::Game& game) : g(game) {
+Tobacconist::Tobacconist(core::Game& game) : Place(game) {
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &prodavač, &prodavačdeath, &trafikachlap, &trafikachlapdeath, &kupcigarety, &kupsirky, &kupkabel,
              &kupčasopis})
@@ -17,6 +17,40 @@ Tobacconist::Tobacconist(core::Game& game) : g(game) {
     stockShelf();
     wireShopkeeper();
     wireCustomer();
+    // The ways in and out come last: beneath every other hotspot of the scene.
+    trafikaclear.add(odejditrafika);
+}
+
+void Tobacconist::connect() {
+    auto& s = g.state;
+    auto& map = g.map;
+
+    // The shop restocks cigarettes whenever the player comes in without a pack.
+    g.platform.leadsTo(map.jditrafika, trafikaclear);
+    map.jditrafika.onClick = [this, &s, &map] {
+        trafikaclear.show();
+        map.mapa.hide();
+        if (s.customergone == 0)
+            g.narrate(
+                "Jak jsi vešel, trafikant tě probodl pohledem. Je to nepříjemnej protiva, co pořád jen "
+                "remcá. V trafice je ještě jeden chlap.");
+        if (s.customergone == 1) g.narrate("Vešel jsi do trafiky.");
+        if (s.cigarettesbought == 0) kupcigarety.show();
+        if (s.cigarettesbought == 1) kupcigarety.hide();
+    };
+
+    // Leaving after a killing with a witness on the run is an arrest.
+    g.platform.leadsTo(odejditrafika, map.mapa);
+    odejditrafika.onClick = [this, &s, &map] {
+        if (s.witnessescaped == 0) trafikaclear.hide();
+        if (s.witnessescaped == 0) map.mapa.show();
+        if (s.witnessescaped == 1) trafikaclear.hide();
+        if (s.witnessescaped == 1)
+            g.narrate(
+                "Nezbavil ses svědků, a tak tě chytili. Nezaplacenej dluh už tě trápit nemusí, protože jsi "
+                "vyfasoval elektrický křeslo.");
+        if (s.witnessescaped == 1) g.endings.chycen.show();
+    };
 }
 
 void Tobacconist::stockShelf() {

@@ -9,9 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/game.h"
-#include "core/script_hooks.h"
-#include "intro/start_up.h"
+#include "app/session.h"
 #include "platform/script.h"
 
 using nlohmann::json;
@@ -31,18 +29,15 @@ struct Played {
 
 Played play(const std::filesystem::path& file, std::uint32_t seed) {
     platform::HeadlessPlatform host{TROVANKA_DATA_DIR};
-    forms::Desktop desktop{host};
-    core::Game game{host, desktop, seed};
-    intro::StartUp startUp{game};
-    core::ScriptHooks hooks{game};
+    app::Session game{host, seed};
     std::ostringstream out, err;
-    platform::ScriptRunner runner{host, desktop, hooks, out};
+    platform::ScriptRunner runner{host, game.desktop, game.hooks, out};
     // As the program does: the start-up window first, the game behind it.
-    startUp.Form1.show();
+    game.startUp.Form1.show();
     Played p;
     std::ifstream in(file);
     p.status = runner.run(in, err);
-    p.numbers = {game.state.hangmannumber, game.state.secretdoornumber};
+    p.numbers = {game.game.state.hangmannumber, game.game.state.secretdoornumber};
     p.errors = err.str();
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) p.printed.push_back(json::parse(line));
