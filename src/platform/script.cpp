@@ -139,6 +139,17 @@ ScriptRunner::ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, 
         {"show", [this](const Command& c) { control(c.arg(0)).setVisible(true); }},
         {"hide", [this](const Command& c) { control(c.arg(0)).setVisible(false); }},
         {"screenshot", [this](const Command& c) { platform_->screenshot(*desktop_, c.arg(0), !c.arg(1).empty()); }},
+        {"save", [this](const Command& c) { hooks_->save(c.arg(0)); }},
+        {"load",
+         [this](const Command& c) {
+             hooks_->load(c.arg(0));
+             held_ = false;  // the loaded game holds no button
+         }},
+        {"menu",
+         [this](const Command&) {
+             if (desktop_->messageBoxText()) throw ScriptError("a message box is open");
+             hooks_->openMenu();
+         }},
     };
     script::requireEveryCommand(actions_, "the script mode");
 }
