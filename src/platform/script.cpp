@@ -43,7 +43,9 @@ struct HeadlessPlatform::Canvas {
 HeadlessPlatform::HeadlessPlatform(std::filesystem::path data) : data_(std::move(data)) { TTF_Init(); }
 
 HeadlessPlatform::~HeadlessPlatform() {
+    // Both hold fonts, which must close before the font library does.
     canvas_.reset();
+    thumbnails_.reset();
     TTF_Quit();
 }
 
