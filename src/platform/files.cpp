@@ -66,6 +66,15 @@ std::optional<WriteError> writeWholeFile(const fs::path& file, std::string_view 
     return failure(file, error);
 }
 
+std::optional<WriteError> writeWholeFileOrDevice(const fs::path& file, std::string_view bytes) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)))
+        return writeWholeFile(file, bytes);
+    Fd out{::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY)};
+    if (out.fd < 0 || !writeAll(out.fd, bytes)) return failure(file, lastError());
+    return std::nullopt;
+}
+
 void removeStaleTemporaries(const fs::path& file) {
     const std::string prefix = file.filename().string() + ".tmp";
     std::error_code ec;

@@ -23,6 +23,12 @@ struct WriteError {
 // full disk is a failure, never an empty or truncated file.
 std::optional<WriteError> writeWholeFile(const std::filesystem::path& file, std::string_view bytes);
 
+// Writes `bytes` to FILE as the same function does, except that a device or
+// a FIFO named on purpose (/dev/null, /dev/stdout) takes them directly, as
+// there is nothing to rename over it. For what a user names, never for the
+// game's own files.
+std::optional<WriteError> writeWholeFileOrDevice(const std::filesystem::path& file, std::string_view bytes);
+
 // The temporary name writeWholeFile uses: FILE.tmpPID.
 std::filesystem::path temporaryFile(const std::filesystem::path& file);
 

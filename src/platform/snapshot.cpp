@@ -114,7 +114,7 @@ std::optional<WriteError> savePng(SDL_Surface* surface, const fs::path& file) {
     };
     if (IMG_SavePNG_RW(surface, rw, 1) != 0)
         return WriteError{std::make_error_code(std::errc::io_error), "cannot write " + file.string() + ": " + IMG_GetError()};
-    return writeWholeFile(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    return writeWholeFileOrDevice(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
 }
 
 }  // namespace platform
