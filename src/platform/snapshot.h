@@ -31,8 +31,9 @@ std::filesystem::path snapshotFile(const std::filesystem::path& folder, const st
 // at its start so that the end (the file's name) stays.
 std::string shownPath(const std::filesystem::path& path);
 
-// Encodes the surface as a PNG in memory and writes it whole (writeWholeFile):
-// a full disk leaves no file at all, and the reason is returned.
+// Encodes the surface as a PNG in memory and writes it whole
+// (writeWholeFileOrDevice): a full disk leaves no file at all, and the reason
+// is returned.
 std::optional<WriteError> savePng(SDL_Surface* surface, const std::filesystem::path& file);
 
 }  // namespace platform
