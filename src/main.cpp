@@ -16,12 +16,14 @@
 #include "app/session.h"
 #include "core/saves.h"
 #include "core/script_hooks.h"
+#include "i18n/i18n.h"
 #include "menu/menu_texts.h"
 #include "menu/pause_menu.h"
 #include "platform/paths.h"
 #include "platform/replay.h"
 #include "platform/script.h"
 #include "platform/sdl_platform.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ struct Options {
     std::optional<std::string> replay;  // a script played in the window
     std::optional<std::uint32_t> seed;
     std::optional<std::string> saves;  // the saves folder instead of the user's
+    std::optional<i18n::Language> language;
     bool help = false;
     bool version = false;
 };
@@ -43,6 +46,10 @@ void help() {
                  "Play Trovanka 2, a Czech point-and-click adventure: you owe the debt collectors\n"
                  "350 000 Kč and they come for it tomorrow evening.\n"
                  "\n"
+                 "      --language=LANG speak LANG: cs (Czech, the game's own) or en (English);\n"
+                 "                        without it the one in settings.ini, else the\n"
+                 "                        system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): English\n"
+                 "                        for en*, Czech otherwise\n"
                  "      --seed=N        draw the two random telephone numbers from seed N\n"
                  "                        (0 to 4294967295): the same N, the same numbers\n"
                  "      --script=FILE   play without a window or sound, reading commands from\n"
@@ -68,6 +75,12 @@ void version() {
 // A wrong command line: getopt_long has already said what is wrong, in the GNU way.
 struct UsageError {};
 
+i18n::Language parseLanguage(const std::string& v) {
+    if (auto language = i18n::parseLanguage(v)) return *language;
+    std::cerr << "trovanka2: invalid language '" << v << "': cs or en\n";
+    throw UsageError{};
+}
+
 std::uint32_t parseSeed(const std::string& v) {
     try {
         std::size_t used = 0;
@@ -81,11 +94,12 @@ std::uint32_t parseSeed(const std::string& v) {
 
 // GNU long options, with getopt_long's `--seed N`, `--seed=N` and unique prefixes.
 Options parse(int argc, char** argv) {
-    enum { Seed = 1, Script, Replay, Saves, Help, Version };
+    enum { Seed = 1, Script, Replay, Saves, Language, Help, Version };
     static const option longOptions[] = {{"seed", required_argument, nullptr, Seed},
                                          {"script", required_argument, nullptr, Script},
                                          {"replay", required_argument, nullptr, Replay},
                                          {"saves", required_argument, nullptr, Saves},
+                                         {"language", required_argument, nullptr, Language},
                                          {"help", no_argument, nullptr, Help},
                                          {"version", no_argument, nullptr, Version},
                                          {nullptr, 0, nullptr, 0}};
@@ -98,6 +112,7 @@ Options parse(int argc, char** argv) {
             case Script: o.script = optarg; break;
             case Replay: o.replay = optarg; break;
             case Saves: o.saves = optarg; break;
+            case Language: o.language = parseLanguage(optarg); break;
             case Help: o.help = true; break;
             case Version: o.version = true; break;
             default: throw UsageError{};  // getopt_long has printed the message
@@ -126,7 +141,7 @@ void offerContinue(intro::StartUp& startUp, core::Saves& saves, forms::Desktop& 
         try {
             saves.load(core::Saves::kAutosave);
         } catch (const core::SaveError& e) {
-            desktop.messageBox(menu::texts::kCannotLoad + std::string(e.what()));
+            desktop.messageBox(i18n::compose(menu::texts::kCannotLoad, e.what()));
         }
     });
 }
@@ -235,6 +250,13 @@ int main(int argc, char** argv) {
         if (!options->script) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Trovanka 2", what.c_str(), nullptr);
         return 1;
     };
+    // The command line first, then settings.ini (the window only), then the system.
+    std::optional<i18n::Language> chosen = options->language;
+    if (!chosen && !options->script) chosen = platform::loadSettings(platform::settingsPath()).settings.language;
+    i18n::setLanguage(chosen ? *chosen : i18n::languageFromEnvironment([](const char* name) -> const char* {
+        return std::getenv(name);
+    }));
+    i18n::setCatalogueFolder(data / "locale");
     try {
         return options->script ? runScript(*options, data) : runWindow(*options, data);
     } catch (const forms::ProgramEnded& end) {

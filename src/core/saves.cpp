@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/game_snapshot.h"
+#include "i18n/i18n.h"
 
 #ifndef TROVANKA_VERSION
 #define TROVANKA_VERSION "unknown"
@@ -19,23 +20,23 @@ struct PlaceName {
     const char* name;
 };
 constexpr PlaceName kPlaceNames[] = {
-    {"bytclear", "Byt"},
-    {"prasárna", "Byt"},
-    {"mapa", "Mapa města"},
-    {"fabrikaclear", "Fabrika"},
-    {"tvojepracovnaclear", "Tvoje kancelář"},
-    {"Edovapracovnaclear", "Edova kancelář"},
-    {"wcclear", "Záchody"},
-    {"wc2clear", "Záchody"},
-    {"tajnáchodba", "Tajná chodba"},
-    {"loď", "Kosmická loď"},
-    {"hospodaclear", "Hospoda"},
-    {"hospodainclear", "Hospoda"},
-    {"trafikaclear", "Trafika"},
-    {"parkclear", "Park"},
-    {"park2clear", "Park"},
-    {"nemocniceCLEAR", "Staveniště"},
-    {"lesclear", "Les"},
+    {"bytclear", N_("Byt")},
+    {"prasárna", N_("Byt")},
+    {"mapa", N_("Mapa města")},
+    {"fabrikaclear", N_("Fabrika")},
+    {"tvojepracovnaclear", N_("Tvoje kancelář")},
+    {"Edovapracovnaclear", N_("Edova kancelář")},
+    {"wcclear", N_("Záchody")},
+    {"wc2clear", N_("Záchody")},
+    {"tajnáchodba", N_("Tajná chodba")},
+    {"loď", N_("Kosmická loď")},
+    {"hospodaclear", N_("Hospoda")},
+    {"hospodainclear", N_("Hospoda")},
+    {"trafikaclear", N_("Trafika")},
+    {"parkclear", N_("Park")},
+    {"park2clear", N_("Park")},
+    {"nemocniceCLEAR", N_("Staveniště")},
+    {"lesclear", N_("Les")},
 };
 // The screens of the endings: the story is over once one shows.
 constexpr const char* kEndings[] = {"outro1", "outro2", "theend", "outrospecial", "chycen", "mrtev"};
@@ -77,7 +78,7 @@ const forms::Control* Saves::currentPlace() const {
 
 std::string Saves::placeName() const {
     const forms::Control* place = currentPlace();
-    if (!place) return "Úvod";
+    if (!place) return N_("Úvod");
     if (finished()) return "Konec";
     for (const PlaceName& p : kPlaceNames)
         if (place->name() == p.control) return p.name;

@@ -57,11 +57,11 @@ Corridor::Corridor(core::Game& game) : Place(game) {
 void Corridor::connect() {
     auto& map = g.map;
     core::openDoors(g, {
-        {map.jdifabrika, fabrikaclear, map.mapa, "Přišel jsi na chodbu"},
+        {map.jdifabrika, fabrikaclear, map.mapa, N_("Přišel jsi na chodbu")},
         {jditvojepracovna, g.ownOffice.tvojepracovnaclear, fabrikaclear,
-         "Vešel jsi do svojí pracovny, je tu cítit zatuchlina."},
+         N_("Vešel jsi do svojí pracovny, je tu cítit zatuchlina.")},
         {jdiedovapracovna, g.edasOffice.Edovapracovnaclear, fabrikaclear,
-         "Vstoupil jsi do Edovy pracovny, voní to tu. Kancelář vypadá udržovaně."},
+         N_("Vstoupil jsi do Edovy pracovny, voní to tu. Kancelář vypadá udržovaně.")},
         {odejdifabrika, map.mapa, fabrikaclear},
     });
 }

@@ -22,9 +22,9 @@ struct Corridor : core::Place {
     // The ways in and out.
     forms::Hotspot odejdifabrika{"odejdifabrika", {0, 7080, 3735, 615}, forms::Pointer::Legs};
     forms::Hotspot jditvojepracovna{"jditvojepracovna", {8160, 240, 2775, 6735}, forms::Pointer::Legs,
-                                    "Jdi do své pracovny"};
+                                    N_("Jdi do své pracovny")};
     forms::Hotspot jdiedovapracovna{"jdiedovapracovna", {240, 240, 2775, 6735}, forms::Pointer::Legs,
-                                    "Jdi do Edovy pracovny"};
+                                    N_("Jdi do Edovy pracovny")};
 
     void connect() override;
 };

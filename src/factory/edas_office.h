@@ -24,13 +24,13 @@ struct EdasOffice : core::Place {
                                  core::thing("turnoffeda", kHand, "Vypnout počítač", false)};
     forms::PictureBox disketovkaeda{"disketovkaeda", {4680, 5150, 870, 225},
                                     core::thing("disketovkaeda", kHand, "Vyjmout disketu", false)};
-    forms::Hotspot modem{"modem", {3360, 6720, 855, 615}, forms::Pointer::Eye, "Prohlídnout modem"};
+    forms::Hotspot modem{"modem", {3360, 6720, 855, 615}, forms::Pointer::Eye, N_("Prohlídnout modem")};
     forms::Hotspot disketovkaedaempty{"disketovkaedaempty", {4680, 5040, 855, 495}, forms::Pointer::Eye,
-                                      "Prohlídnout díru"};
-    forms::Hotspot turnoneda{"turnoneda", {5520, 4800, 375, 615}, kHand, "Zapni počítač"};
+                                      N_("Prohlídnout díru")};
+    forms::Hotspot turnoneda{"turnoneda", {5520, 4800, 375, 615}, kHand, N_("Zapni počítač")};
 
     forms::Hotspot odejítEdovapracovna{"odejítEdovapracovna", {0, 6360, 2415, 1335}, forms::Pointer::Legs,
-                                       "Odejdi z Edova kanclu"};
+                                       N_("Odejdi z Edova kanclu")};
 
     void connect() override;
 

@@ -33,15 +33,15 @@ OwnOffice::OwnOffice(core::Game& game) : Place(game) {
         turnonty.hide();
     };
 
-    turnoffty.onClick = [this] { switchOff(g, computer(), "Mašina je vypnuta"); };
+    turnoffty.onClick = [this] { switchOff(g, computer(), N_("Mašina je vypnuta")); };
 
     disketovkatyempty.onClick = [this] { g.narrate("Tak sem se strká........ehm... disketa"); };
 
     disketovkatyempty.onDragDrop = [this](forms::Control& dropped, forms::Point) {
-        insertFloppy(g, computer(), dropped, "Narval jsi disketu do disketovky.");
+        insertFloppy(g, computer(), dropped, N_("Narval jsi disketu do disketovky."));
     };
 
-    disketovkaty.onClick = [this] { ejectFloppy(g, computer(), "Vyndal jsi disketu."); };
+    disketovkaty.onClick = [this] { ejectFloppy(g, computer(), N_("Vyndal jsi disketu.")); };
 
     // Only the old machine runs the decoder; the floppy does not survive it.
     monitorty.onClick = [this, &s, &items] {
@@ -58,7 +58,7 @@ OwnOffice::OwnOffice(core::Game& game) : Place(game) {
 }
 
 void OwnOffice::connect() {
-    core::openDoors(g, {{odejdiTvojepracovna, g.corridor.fabrikaclear, tvojepracovnaclear, "Vrátil ses na chodbu"}});
+    core::openDoors(g, {{odejdiTvojepracovna, g.corridor.fabrikaclear, tvojepracovnaclear, N_("Vrátil ses na chodbu")}});
 }
 
 }  // namespace factory

@@ -24,12 +24,12 @@ struct OwnOffice : core::Place {
     forms::PictureBox turnoffty{"turnoffty", {9700, 6450, 540, 255},
                                 core::thing("turnoffty", kHand, "Vypni stroj", false)};
     forms::Hotspot disketovkatyempty{"disketovkatyempty", {6840, 6000, 735, 735}, forms::Pointer::Eye,
-                                     "Prohlídnout disketovku"};
-    forms::Hotspot turnonty{"turnonty", {9720, 6480, 495, 255}, kHand, "Zapni stroj"};
-    forms::Hotspot obraz{"obraz", {5040, 240, 1575, 1815}, forms::Pointer::Eye, "Jukni na wobraz"};
+                                     N_("Prohlídnout disketovku")};
+    forms::Hotspot turnonty{"turnonty", {9720, 6480, 495, 255}, kHand, N_("Zapni stroj")};
+    forms::Hotspot obraz{"obraz", {5040, 240, 1575, 1815}, forms::Pointer::Eye, N_("Jukni na wobraz")};
 
     forms::Hotspot odejdiTvojepracovna{"odejdiTvojepracovna", {0, 5880, 2535, 1815}, forms::Pointer::Legs,
-                                       "Odejdi z tvé kanceláře"};
+                                       N_("Odejdi z tvé kanceláře")};
 
     void connect() override;
 

@@ -40,11 +40,11 @@ void Toilets::connect() {
     auto& map = g.map;
     core::openDoors(g, {
         {map.jdiwc, wcclear, map.mapa,
-         "Smrad veřejnejch hajzlů tě málem porazil. Když ses trochu vzpamatoval, uviděl jsi zasviněný "
-         "umyvadlo a pisoáry."},
-        {jdiwc2, wc2clear, wcclear, "Přišel do zadní částí záchodků. Jsou zde 3 kabinky."},
+         N_("Smrad veřejnejch hajzlů tě málem porazil. Když ses trochu vzpamatoval, uviděl jsi zasviněný "
+         "umyvadlo a pisoáry.")},
+        {jdiwc2, wc2clear, wcclear, N_("Přišel do zadní částí záchodků. Jsou zde 3 kabinky.")},
         {odejdiwc, map.mapa, wcclear},
-        {odejdiWC2, wcclear, wc2clear, "Vrátil ses k pissoárům."},
+        {odejdiWC2, wcclear, wc2clear, N_("Vrátil ses k pissoárům.")},
     });
 }
 
@@ -151,8 +151,9 @@ void Toilets::wireSecretDoor() {
     };
     // The number the telephone answers to, as it stands now.
     secretdveřeOKNOclean.onClick = [this, &s] {
-        g.narrate("Na tabulce je napsáno: v případě, že dveře nejdou otevřít manuálně, zavolejte toto číslo " +
-                  std::to_string(s.secretdoornumber));
+        g.narrate(i18n::compose(
+            N_("Na tabulce je napsáno: v případě, že dveře nejdou otevřít manuálně, zavolejte toto číslo %s"),
+            std::to_string(s.secretdoornumber)));
     };
 }
 

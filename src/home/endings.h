@@ -18,7 +18,7 @@ struct Endings : core::Place {
     forms::Label Label4{"Label4", {120, 5280, 7335, 1215},
                         {.font = kCaptionFont, .fore = {64, 64, 64}, .back = forms::Color{255, 224, 192}}};
     forms::PictureBox theend{"theend", {0, 0, 12015, 7695},
-                             {.picture = "theend", .pointer = forms::Pointer::Legs, .tooltip = "KONEC",
+                             {.picture = "theend", .pointer = forms::Pointer::Legs, .tooltip = N_("KONEC"),
                               .visible = false, .background = forms::colors::black}};
     forms::PictureBox outrospecial{"outrospecial", core::kSceneRect,
                                    core::thing("outrospecial", forms::Pointer::Legs, "KONEC", false)};

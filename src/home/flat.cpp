@@ -80,7 +80,7 @@ Flat::Flat(core::Game& game) : Place(game) {
 
     // The two papers in the strip are read, not used.
     items.číslopapírek.onClick = [this, &s] {
-        g.narrate("Na papírku je napsáno telefonní číslo:" + std::to_string(s.hangmannumber));
+        g.narrate(i18n::compose(N_("Na papírku je napsáno telefonní číslo:%s"), std::to_string(s.hangmannumber)));
     };
     items.pinpapír.onClick = [this] {
         g.narrate("S tímto papírkem není třeba manipulovat. Stačí ho mít v inventáři.");

@@ -42,15 +42,15 @@ Forest::Forest(core::Game& game) : Place(game) {
         forms::PictureBox& find;
     };
     const Search searches[] = {
-        {oběšeneczem, s.hangmansearched, "Nic dalšího jsi u něc nenašel.",
-         "Prošacoval jsi ho a v saku našel zalepenou obálku. Podle občanky to byl Bohumil Kaňka. Už nikam "
-         "nespěchá.",
+        {oběšeneczem, s.hangmansearched, N_("Nic dalšího jsi u něc nenašel."),
+         N_("Prošacoval jsi ho a v saku našel zalepenou obálku. Podle občanky to byl Bohumil Kaňka. Už nikam "
+         "nespěchá."),
          items.obálka},
-        {oběšenecvyvrhnut, s.organssearched, "Už jsi v něm nic víc nenašel.",
-         "V jeho útrobách jsi našel papírek s telefonním číslem.", items.číslopapírek},
-        {hromada, s.pilesearched, "Nic zajímavého jsi tam už nenašel.",
-         "Z hromady papírů jsi vyhrabal ten nejzvrhlejší pornočasopis, jakej si umíš představit: babky v "
-         "latexu, trpaslíci a něco s kozou. Kdo tohle dělal, je zvíře.",
+        {oběšenecvyvrhnut, s.organssearched, N_("Už jsi v něm nic víc nenašel."),
+         N_("V jeho útrobách jsi našel papírek s telefonním číslem."), items.číslopapírek},
+        {hromada, s.pilesearched, N_("Nic zajímavého jsi tam už nenašel."),
+         N_("Z hromady papírů jsi vyhrabal ten nejzvrhlejší pornočasopis, jakej si umíš představit: babky v "
+         "latexu, trpaslíci a něco s kozou. Kdo tohle dělal, je zvíře."),
          items.pornáč},
     };
     for (const Search& x : searches) {

@@ -18,9 +18,9 @@ struct Forest : core::Place {
         core::thing("oběšenecvyvrhnut", forms::Pointer::Eye, "Prošacovat orgány", false)};
     forms::PictureBox oběšenec{"oběšenec", {5070, 1140, 2430, 6315},
                                core::thing("oběšenec", forms::Pointer::Eye, "Prošacovat oběšence")};
-    forms::Hotspot hromada{"hromada", {8760, 1560, 2655, 2535}, forms::Pointer::Eye, "Prohledej hromadu"};
+    forms::Hotspot hromada{"hromada", {8760, 1560, 2655, 2535}, forms::Pointer::Eye, N_("Prohledej hromadu")};
 
-    forms::Hotspot odejdiles{"odejdiles", {9360, 6120, 2655, 1575}, forms::Pointer::Legs, "Odejdi z lesa pralesa"};
+    forms::Hotspot odejdiles{"odejdiles", {9360, 6120, 2655, 1575}, forms::Pointer::Legs, N_("Odejdi z lesa pralesa")};
 
     void connect() override;
 };

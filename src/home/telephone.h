@@ -13,7 +13,7 @@ struct Telephone : core::Place {
     static constexpr forms::Font kBold{.size = 9.75, .bold = true};
 
     forms::Label Label1{"Label1", {600, 240, 1575, 375},
-                        {.caption = "telefonování",
+                        {.caption = N_("telefonování"),
                          .font = {.name = "Monotype Corsiva", .size = 14.25, .bold = true, .italic = true}}};
     forms::PictureBox Picture1{"Picture1", {720, 960, 1080, 570}, {.picture = "Picture1"}};
     forms::TextBox číslotelefon{"číslotelefon", {480, 1800, 1695, 285}, kBold};

@@ -20,10 +20,13 @@ PauseMenu::Slot::Slot(int i)
           {.pointer = forms::Pointer::Hand, .background = forms::Color{240, 240, 240}, .border = true}),
       náhled("náhled" + std::to_string(i + 1), {150, 150, 2400, 1800},
              {.pointer = forms::Pointer::Hand, .background = forms::Color{200, 200, 200}}),
-      popis("popis" + std::to_string(i + 1), {60, 1980, 2580, 540},
+      popis("popis" + std::to_string(i + 1), {60, 1980, 2580, 270},
+            {.font = {.size = 8.25, .bold = true}, .back = forms::Color{240, 240, 240}, .align = forms::Align::Center}),
+      datum("datum" + std::to_string(i + 1), {60, 2250, 2580, 270},
             {.font = {.size = 8.25, .bold = true}, .back = forms::Color{240, 240, 240}, .align = forms::Align::Center}) {
     box.add(náhled);
     box.add(popis);
+    box.add(datum);
 }
 
 PauseMenu::PauseMenu(core::Game& game, core::Saves& saves) : g(game), saves_(saves) {
@@ -41,7 +44,7 @@ PauseMenu::PauseMenu(core::Game& game, core::Saves& saves) : g(game), saves_(sav
     for (int i = 0; i < kSlots; ++i) {
         slots.push_back(std::make_unique<Slot>(i));
         ukládání.add(slots[i]->box);
-        for (Control* c : std::initializer_list<Control*>{&slots[i]->box, &slots[i]->náhled, &slots[i]->popis})
+        for (Control* c : std::initializer_list<Control*>{&slots[i]->box, &slots[i]->náhled, &slots[i]->popis, &slots[i]->datum})
             c->onClick = [this, i] { slotClicked(i); };
     }
     ukládání.add(stav);
@@ -51,6 +54,7 @@ PauseMenu::PauseMenu(core::Game& game, core::Saves& saves) : g(game), saves_(sav
     volby.add(posuvník);
     posuvník.add(jezdec);
     volby.add(celáobrazovka);
+    volby.add(jazyk);
     volby.add(hotovo);
     otázka.add(dotaz);
     otázka.add(ano);
@@ -97,6 +101,12 @@ PauseMenu::PauseMenu(core::Game& game, core::Saves& saves) : g(game), saves_(sav
     };
     celáobrazovka.onClick = [this] {
         g.platform.setFullscreen(!g.platform.fullscreen());
+        refreshSettings();
+    };
+    // Czech and English take turns; the choice is remembered like the others.
+    jazyk.onClick = [this] {
+        g.platform.setLanguage(g.platform.language() == i18n::Language::Czech ? i18n::Language::English
+                                                                              : i18n::Language::Czech);
         refreshSettings();
     };
     // The slider follows the pointer while the button is held on it.
@@ -156,7 +166,7 @@ std::vector<Control*> PauseMenu::choices() const {
             return list;
         }
         case Page::Settings: return {const_cast<forms::PictureBox*>(&posuvník), const_cast<forms::Button*>(&celáobrazovka),
-                                     const_cast<forms::Button*>(&hotovo)};
+                                     const_cast<forms::Button*>(&jazyk), const_cast<forms::Button*>(&hotovo)};
         case Page::Question: return {const_cast<forms::Button*>(&ano), const_cast<forms::Button*>(&ne)};
     }
     return {};
@@ -225,6 +235,17 @@ std::string PauseMenu::problem(const core::SaveError& e) {
     }
 }
 
+// Why a slot cannot be loaded, as one whole sentence for the catalogue.
+const char* PauseMenu::loadProblem(const core::SaveError& e) {
+    using Kind = core::SaveError::Kind;
+    switch (e.kind) {
+        case Kind::Newer: return texts::kCannotLoadNewer;
+        case Kind::Folder: return texts::kCannotLoadFolder;
+        case Kind::Missing: return texts::kCannotLoadEmpty;
+        default: return texts::kCannotLoadDamaged;
+    }
+}
+
 void PauseMenu::refreshSlots() {
     for (int i = 0; i < kSlots; ++i) {
         Slot& s = *slots[i];
@@ -233,13 +254,15 @@ void PauseMenu::refreshSlots() {
             core::SavedGame saved = saves_.folder().read(slotName(i));
             std::string date = saved.info.date.substr(0, 16);
             std::replace(date.begin(), date.end(), 'T', ' ');
-            s.popis.setCaption(saved.info.place + "\n" + date + " UTC");
+            s.popis.setCaption(saved.info.place);
+            s.datum.setCaption(date + " UTC");
             std::string picture = "uložená hra " + std::to_string(++thumbnails_);
             g.platform.definePicture(picture, saved.info.thumbnail);
             s.náhled.setPicture(picture);
         } catch (const core::SaveError& e) {
             damaged_[i] = e.kind != core::SaveError::Kind::Missing;
             s.popis.setCaption(problem(e));
+            s.datum.setCaption("");
             s.náhled.setPicture("");
         }
     }
@@ -251,7 +274,7 @@ void PauseMenu::slotClicked(int i) {
         try {
             saves_.load(slot);
         } catch (const core::SaveError& e) {
-            stav.setCaption(texts::kCannotLoad + problem(e));
+            stav.setCaption(loadProblem(e));
         }
         return;
     }
@@ -261,7 +284,7 @@ void PauseMenu::slotClicked(int i) {
             refreshSlots();
             stav.setCaption(texts::kSaved);
         } catch (const core::SaveError& e) {
-            stav.setCaption(texts::kCannotSave + std::string(e.what()));
+            stav.setCaption(i18n::compose(texts::kCannotSave, e.what()));
         }
         choose(i);
     };
@@ -284,9 +307,10 @@ void PauseMenu::setVolume(int percent) {
 
 void PauseMenu::refreshSettings() {
     int v = g.platform.volume();
-    hlasitost.setCaption(std::string(texts::kVolume) + ": " + std::to_string(v) + " %");
+    hlasitost.setCaption(i18n::compose(texts::kVolume, std::to_string(v) + " %"));
     jezdec.setLeft((posuvník.rect().width - jezdec.rect().width) * v / 100);
     celáobrazovka.setCaption(g.platform.fullscreen() ? texts::kFullscreenOn : texts::kFullscreenOff);
+    jazyk.setCaption(g.platform.language() == i18n::Language::English ? texts::kLanguageEnglish : texts::kLanguageCzech);
 }
 
 }  // namespace menu

@@ -42,7 +42,8 @@ public:
         explicit Slot(int i);
         forms::PictureBox box;     // pozice1 to pozice6
         forms::PictureBox náhled;  // the thumbnail, grey while the slot is empty
-        forms::Label popis;        // place and date, or why it cannot be used
+        forms::Label popis;        // the place, or why it cannot be used
+        forms::Label datum;        // when it was saved (a date needs no translation)
     };
     forms::PictureBox ukládání{"ukládání", {1500, 600, 9000, 7500}, kPanel};
     forms::Label nadpispozic{"nadpispozic", {0, 150, 9000, 450}, title()};
@@ -50,7 +51,7 @@ public:
     forms::Label stav{"stav", {300, 6150, 8400, 360}, note()};
     forms::Button zpětpozice{"zpět", {3450, 6750, 2100, 480}, "", kFont, kFace};
 
-    // The settings. A row is left free for the choice of language.
+    // The settings.
     forms::PictureBox volby{"volby", {3000, 2250, 6000, 4800}, kPanel};
     forms::Label nadpisvoleb{"nadpisvoleb", {0, 150, 6000, 450}, title()};
     forms::Label hlasitost{"hlasitost", {600, 750, 4800, 360}, note()};
@@ -58,6 +59,7 @@ public:
                                {.background = forms::Color{200, 200, 200}, .border = true}};
     forms::PictureBox jezdec{"jezdec", {0, 0, 240, 360}, {.background = forms::Color{64, 64, 64}}};
     forms::Button celáobrazovka{"celáobrazovka", {600, 1860, 4800, 480}, "", kFont, kFace};
+    forms::Button jazyk{"jazyk", {600, 2640, 4800, 480}, "", kFont, kFace};
     forms::Button hotovo{"hotovo", {1950, 3900, 2100, 480}, "", kFont, kFace};
 
     // A question: a new game, or overwriting a damaged slot.
@@ -96,6 +98,7 @@ private:
     void refreshSettings();
     static std::string slotName(int i) { return "slot" + std::to_string(i + 1); }
     static std::string problem(const core::SaveError& e);
+    static const char* loadProblem(const core::SaveError& e);
 
     core::Game& g;
     core::Saves& saves_;

@@ -18,11 +18,11 @@ struct Map : core::Place {
                                  core::thing("jdihospoda", kLegs, "jdi do hospy", false)};
     forms::PictureBox jditrafika{"jditrafika", {2520, 2880, 1335, 630},
                                  core::thing("jditrafika", kLegs, "jdi do trafiky", false)};
-    forms::Hotspot jdiwc{"jdiwc", {5040, 4200, 2055, 615}, kLegs, "Jdi se vysrat"};
-    forms::Hotspot jdifabrika{"jdifabrika", {5400, 5520, 1215, 615}, kLegs, "Jdi do práce"};
-    forms::Hotspot jdipark{"jdipark", {8640, 6480, 855, 495}, kLegs, "Jdi do parku"};
-    forms::Hotspot jdibyt{"jdibyt", {5280, 7680, 1335, 615}, kLegs, "Jdi domů"};
-    forms::Hotspot jdinemocnice{"jdinemocnice", {1800, 6360, 1815, 615}, kLegs, "Jdi do nemocnice"};
+    forms::Hotspot jdiwc{"jdiwc", {5040, 4200, 2055, 615}, kLegs, N_("Jdi se vysrat")};
+    forms::Hotspot jdifabrika{"jdifabrika", {5400, 5520, 1215, 615}, kLegs, N_("Jdi do práce")};
+    forms::Hotspot jdipark{"jdipark", {8640, 6480, 855, 495}, kLegs, N_("Jdi do parku")};
+    forms::Hotspot jdibyt{"jdibyt", {5280, 7680, 1335, 615}, kLegs, N_("Jdi domů")};
+    forms::Hotspot jdinemocnice{"jdinemocnice", {1800, 6360, 1815, 615}, kLegs, N_("Jdi do nemocnice")};
 };
 
 }  // namespace navigation

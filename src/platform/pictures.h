@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -78,6 +79,9 @@ private:
         std::string name;
         int density;
     };
+    // The picture drawn for `name` in the language in use: its English
+    // version ("en/NAME") when there is one and English is spoken.
+    std::string inLanguage(const std::string& name) const;
     SDL_Surface* decode(const std::string& name, int density) const;
     const Picture* adopt(const std::string& name, SDL_Surface* s);
     void work();
@@ -87,6 +91,7 @@ private:
     std::filesystem::path data_;
     Uint32 format_;
     int density_ = 1;
+    std::unordered_set<std::string> english_;  // the pictures baked with English words
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, Entry> cutOuts_;
     std::uint64_t frame_ = 1;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "forms/desktop.h"
+#include "i18n/i18n.h"
 
 namespace platform {
 
@@ -32,6 +33,9 @@ public:
     virtual void setVolume(int percent) { (void)percent; }
     virtual bool fullscreen() const { return false; }
     virtual void setFullscreen(bool on) { (void)on; }
+    // The language the game speaks; the window remembers a choice made in the menu.
+    virtual i18n::Language language() const { return i18n::language(); }
+    virtual void setLanguage(i18n::Language language) { i18n::setLanguage(language); }
 
     // While `place` is shown, the wave file `loop` plays quietly over and over
     // beneath the sounds; the mute silences it too. A platform without sound

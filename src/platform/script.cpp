@@ -9,6 +9,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "i18n/i18n.h"
 #include "platform/renderer.h"
 #include "platform/snapshot.h"
 #include "platform/thumbnail.h"
@@ -272,11 +273,11 @@ void ScriptRunner::drop(Control& item, Control& target) {
 ordered_json ScriptRunner::describe(const Control& c) {
     forms::Rect r = c.rect();
     ordered_json j{{"name", c.name()}, {"visible", c.visible()}, {"shown", c.shown()}, {"left", r.left},
-                   {"top", r.top},     {"width", r.width},      {"height", r.height}, {"tooltip", c.tooltip},
+                   {"top", r.top},     {"width", r.width},      {"height", r.height}, {"tooltip", i18n::translate(c.tooltip)},
                    {"pointer", forms::pointerName(c.pointer)}};
     switch (c.kind()) {
-        case Control::Kind::Label: j["caption"] = static_cast<const forms::Label&>(c).caption(); break;
-        case Control::Kind::Button: j["caption"] = static_cast<const forms::Button&>(c).caption(); break;
+        case Control::Kind::Label: j["caption"] = i18n::translate(static_cast<const forms::Label&>(c).caption()); break;
+        case Control::Kind::Button: j["caption"] = i18n::translate(static_cast<const forms::Button&>(c).caption()); break;
         case Control::Kind::TextBox: j["text"] = static_cast<const forms::TextBox&>(c).text(); break;
         default: break;
     }
@@ -303,7 +304,7 @@ ordered_json ScriptRunner::observe() {
             if (c->shown()) visible.push_back(c->name());
     j["visible"] = visible;
     const auto& box = desktop_->messageBoxText();
-    j["messageBox"] = box ? ordered_json(*box) : ordered_json(nullptr);
+    j["messageBox"] = box ? ordered_json(i18n::translate(*box)) : ordered_json(nullptr);
     return j;
 }
 

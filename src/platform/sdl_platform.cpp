@@ -12,6 +12,7 @@
 #include <iostream>
 #include <string>
 
+#include "i18n/i18n.h"
 #include "platform/paths.h"
 #include "platform/pointers.h"
 #include "platform/quit_signals.h"
@@ -540,7 +541,7 @@ void SdlPlatform::toggleFullscreen() {
     coverScreen(settings_.fullscreen);
     updateViewport();
     saveSettings(before);
-    notify(settings_.fullscreen ? "Celá obrazovka (F11 zpět)" : "Hra v okně");
+    notify(settings_.fullscreen ? N_("Celá obrazovka (F11 zpět)") : N_("Hra v okně"));
 }
 
 std::string SdlPlatform::thumbnailPng(const forms::Form& form) {
@@ -559,6 +560,14 @@ void SdlPlatform::setVolume(int percent) {
     const Settings before = settings_;
     settings_.volume = percent;
     if (audio_) Mix_Volume(-1, percent * MIX_MAX_VOLUME / 100);
+    saveSettings(before);
+}
+
+void SdlPlatform::setLanguage(i18n::Language language) {
+    if (language == i18n::language() && settings_.language == language) return;
+    const Settings before = settings_;
+    settings_.language = language;
+    i18n::setLanguage(language);
     saveSettings(before);
 }
 
@@ -590,7 +599,7 @@ void SdlPlatform::toggleMute() {
     playingAmbience_.clear();
     updateAmbience();
     saveSettings(before);
-    notify(settings_.muted ? "Zvuk vypnut (Ctrl+M)" : "Zvuk zapnut");
+    notify(settings_.muted ? N_("Zvuk vypnut (Ctrl+M)") : N_("Zvuk zapnut"));
 }
 
 void SdlPlatform::screenshot() {
@@ -625,11 +634,11 @@ void SdlPlatform::screenshot() {
     }
     if (canvas) SDL_FreeSurface(canvas);
     if (!failed) {
-        notify("Snímek uložen: " + shownPath(file));
+        notify(i18n::compose(N_("Snímek uložen: %s"), shownPath(file)));
         return;
     }
     std::cerr << "trovanka2: " << failed->message << "\n";
-    notify("Snímek se nepodařilo uložit do " + shownPath(where.folder) + ": " + czechReason(failed->code));
+    notify(i18n::compose(N_("Snímek se nepodařilo uložit do %s"), shownPath(where.folder) + ": " + czechReason(failed->code)));
 }
 
 std::string SdlPlatform::clipboardText() {

@@ -41,6 +41,7 @@ public:
     void definePicture(const std::string& name, std::string png) override;
     int volume() const override { return settings_.volume; }
     void setVolume(int percent) override;
+    void setLanguage(i18n::Language language) override;
     bool fullscreen() const override { return settings_.fullscreen; }
     void setFullscreen(bool on) override {
         if (on != settings_.fullscreen) toggleFullscreen();

@@ -49,6 +49,11 @@ std::optional<std::string> parse(const std::string& text, Settings& out) {
             out.volume = static_cast<int>(v);
             continue;
         }
+        if (section == "game" && key == "language") {
+            out.language = i18n::parseLanguage(value);
+            if (!out.language) return "line " + std::to_string(n) + ": language must be cs or en";
+            continue;
+        }
         bool* target = section == "window" && key == "fullscreen" ? &out.fullscreen
                        : section == "sound" && key == "muted"     ? &out.muted
                                                                   : nullptr;
@@ -96,6 +101,7 @@ std::optional<std::string> saveSettings(const fs::path& file, const Settings& s)
     std::string text = "# Trovanka 2 remembers these between games.\n[window]\nfullscreen=" +
                        std::string(s.fullscreen ? "1" : "0") + "\n[sound]\nmuted=" + (s.muted ? "1" : "0") +
                        "\nvolume=" + std::to_string(s.volume) + "\n";
+    if (s.language) text += "[game]\nlanguage=" + std::string(i18n::code(*s.language)) + "\n";
     if (auto failed = writeWholeFile(file, text)) return failed->message;
     return std::nullopt;
 }
@@ -107,6 +113,7 @@ std::optional<std::string> saveChangedSettings(const fs::path& file, const Setti
     if (before.fullscreen != now.fullscreen) merged.fullscreen = now.fullscreen;
     if (before.muted != now.muted) merged.muted = now.muted;
     if (before.volume != now.volume) merged.volume = now.volume;
+    if (before.language != now.language) merged.language = now.language;
     return saveSettings(file, merged);
 }
 

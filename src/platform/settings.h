@@ -1,10 +1,13 @@
 #pragma once
 // What the game remembers between runs: the window's fullscreen state, the
-// mute switch and the volume, in a small INI file. A missing, unreadable or garbled file
+// mute switch, the volume and the language chosen in the menu, in a small INI
+// file. A missing, unreadable or garbled file
 // means the defaults and a one-line warning, never a failure.
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "i18n/language.h"
 
 namespace platform {
 
@@ -12,6 +15,8 @@ struct Settings {
     bool fullscreen = false;
     bool muted = false;
     int volume = 100;  // per cent
+    // Chosen in the menu; without it the environment decides.
+    std::optional<i18n::Language> language;
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 

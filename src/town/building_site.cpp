@@ -50,8 +50,8 @@ void BuildingSite::connect() {
     auto& map = g.map;
     core::openDoors(g, {
         {map.jdinemocnice, nemocniceCLEAR, map.mapa,
-         "Nemocnice se teprve staví, takže stojíš na staveništi. Před tebou je zeď a u ní obrovskej "
-         "chlupatej chlap."},
+         N_("Nemocnice se teprve staví, takže stojíš na staveništi. Před tebou je zeď a u ní obrovskej "
+         "chlupatej chlap.")},
         {odejdiNemocnice, map.mapa, nemocniceCLEAR},
     });
 }

@@ -11,9 +11,9 @@ struct BuildingSite : core::Place {
 
     forms::PictureBox nemocniceCLEAR{"nemocniceCLEAR", core::kSceneRect, core::scene("nemocniceCLEAR")};
     forms::Hotspot promluvchlapnemocnice{"promluvchlapnemocnice", {4080, 360, 1095, 1695}, forms::Pointer::Talk,
-                                         "Promluv s chlápkem"};
+                                         N_("Promluv s chlápkem")};
 
-    forms::Hotspot odejdiNemocnice{"odejdiNemocnice", {0, 6480, 2775, 1215}, forms::Pointer::Legs, "Odejít vodsaď"};
+    forms::Hotspot odejdiNemocnice{"odejdiNemocnice", {0, 6480, 2775, 1215}, forms::Pointer::Legs, N_("Odejít vodsaď")};
 
     void connect() override;
 };

@@ -6,7 +6,7 @@ namespace town {
 
 namespace {
 constexpr std::int32_t kWithdrawal = 20000;
-constexpr const char* kSpareTheBum = "Nech toho chudáka na pokoji. Tuláky vražděj jenom největší zbabělci.";
+constexpr const char* kSpareTheBum = N_("Nech toho chudáka na pokoji. Tuláky vražděj jenom největší zbabělci.");
 }  // namespace
 
 Park::Park(core::Game& game) : Place(game) {
@@ -27,11 +27,11 @@ void Park::connect() {
     auto& map = g.map;
     core::openDoors(g, {
         {map.jdipark, parkclear, map.mapa,
-         "Přišel jsi do malýho slunnýho parčíku. Na lavičce se muchlujou dva zamilovaný hrdličky a hned "
-         "vedle lavičky k tvýmu překvapení stojí bankomat."},
-        {jdipark2, park2clear, parkclear, "Přišel jsi k lavičce, na který leží somrák!"},
+         N_("Přišel jsi do malýho slunnýho parčíku. Na lavičce se muchlujou dva zamilovaný hrdličky a hned "
+         "vedle lavičky k tvýmu překvapení stojí bankomat.")},
+        {jdipark2, park2clear, parkclear, N_("Přišel jsi k lavičce, na který leží somrák!")},
         {odejdipark, map.mapa, parkclear},
-        {odejdipark2, parkclear, park2clear, "Vrátil ses zpět."},
+        {odejdipark2, parkclear, park2clear, N_("Vrátil ses zpět.")},
     });
 }
 

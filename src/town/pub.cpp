@@ -85,8 +85,8 @@ void Pub::connect() {
     auto& map = g.map;
     core::openDoors(g, {
         {map.jdihospoda, hospodaclear, map.mapa,
-         "Stojíš před zaplivanou putykou. Přes umouněný okna je vidět pár štamgastů, jak do sebe lejou "
-         "jedno pivo za druhým."},
+         N_("Stojíš před zaplivanou putykou. Přes umouněný okna je vidět pár štamgastů, jak do sebe lejou "
+         "jedno pivo za druhým.")},
         {odejdiHospoda, map.mapa, hospodaclear},
     });
 
@@ -119,13 +119,13 @@ void Pub::wireShelf() {
     // No flags: a bottle once bought, or taken from a dead barman, is simply gone from the shelf.
     auto& items = g.items;
     town::stock(g, {.seller = barman, .shelf = kuprum, .item = items.rum, .price = 100,
-                    .purchaseLine = "Koupil sis rumíček za kilíčko.", .takeLine = "Vzal sis rum"});
+                    .purchaseLine = N_("Koupil sis rumíček za kilíčko."), .takeLine = N_("Vzal sis rum")});
     town::stock(g, {.seller = barman, .shelf = kupokena, .item = items.okena, .price = 50,
-                    .purchaseLine = "Nakoupil jsi iron, neboli oknočistič. Je dobrý s kolou (kofolou).",
-                    .takeLine = "Vzal sis iron"});
+                    .purchaseLine = N_("Nakoupil jsi iron, neboli oknočistič. Je dobrý s kolou (kofolou)."),
+                    .takeLine = N_("Vzal sis iron")});
     town::stock(g, {.seller = barman, .shelf = kuplíh, .item = items.líh, .price = 70,
-                    .purchaseLine = "Koupil sis technický líh (skwostně po něm pálí žáha).",
-                    .takeLine = "Vzal sis líh"});
+                    .purchaseLine = N_("Koupil sis technický líh (skwostně po něm pálí žáha)."),
+                    .takeLine = N_("Vzal sis líh")});
 }
 
 }  // namespace town

@@ -17,10 +17,10 @@ struct Pub : core::Place {
     forms::PictureBox hospodaclear{"hospodaclear", core::kSceneRect, core::scene("hospodaclear")};
     forms::PictureBox chlappředhospodou{"chlappředhospodou", {2880, 3820, 1485, 3735},
                                         core::thing("chlappředhospodou", kEye, "Prohlídnout chlapíka", false)};
-    forms::Hotspot cedule{"cedule", {2760, 960, 6255, 855}, kEye, "Jukni na ceduli"};
+    forms::Hotspot cedule{"cedule", {2760, 960, 6255, 855}, kEye, N_("Jukni na ceduli")};
 
     forms::PictureBox hospodainclear{"hospodainclear", core::kSceneRect, core::scene("hospodainclear")};
-    forms::Hotspot barman{"barman", {4680, 1200, 2055, 2535}, forms::Pointer::Talk, "Prohoď s barmanem slůvko"};
+    forms::Hotspot barman{"barman", {4680, 1200, 2055, 2535}, forms::Pointer::Talk, N_("Prohoď s barmanem slůvko")};
     // The body covers the barman painted in the scene.
     forms::PictureBox barmandeath{"barmandeath", {3600, 1050, 4545, 6585},
                                   core::thing("barmandeath", kEye, "Prohlídnout umrlýho dredaře", false)};
@@ -32,7 +32,7 @@ struct Pub : core::Place {
 
     // The ways in and out.
     forms::Hotspot odejdiHospoda{"odejdiHospoda", {0, 7200, 2415, 495}, forms::Pointer::Legs};
-    forms::Hotspot jdiHospodain{"jdiHospodain", {4920, 3480, 2295, 3615}, forms::Pointer::Hand, "Vejdi do hospody"};
+    forms::Hotspot jdiHospodain{"jdiHospodain", {4920, 3480, 2295, 3615}, forms::Pointer::Hand, N_("Vejdi do hospody")};
     forms::Hotspot odejdihospodain{"odejdihospodain", {0, 6600, 2775, 1095}, forms::Pointer::Legs};
 
     void connect() override;

@@ -57,26 +57,26 @@ void Tobacconist::stockShelf() {
     auto& items = g.items;
     const ShelfGood goods[] = {
         {.seller = prodavač, .shelf = kupcigarety, .item = items.cigarety, .price = 50,
-         .purchaseLine = "Koupil sis jedny cíga za 50Kč.", .takeLine = "Vzal sis cíčka",
+         .purchaseLine = N_("Koupil sis jedny cíga za 50Kč."), .takeLine = N_("Vzal sis cíčka"),
          .flag = &g.state.cigarettesbought},
         {.seller = prodavač, .shelf = kupčasopis, .item = items.časopis, .price = 120,
-         .purchaseLine = "Koupil sis časopis o počítačích za 120Kč.", .takeLine = "Vzal sis časopis"},
+         .purchaseLine = N_("Koupil sis časopis o počítačích za 120Kč."), .takeLine = N_("Vzal sis časopis")},
         {.seller = prodavač, .shelf = kupkabel, .item = items.kabel, .price = 700,
-         .purchaseLine = "Koupil sis telefonní kabel za 700Kč.", .takeLine = "Vzal sis kabel"},
+         .purchaseLine = N_("Koupil sis telefonní kabel za 700Kč."), .takeLine = N_("Vzal sis kabel")},
         // The matches cost far more than they are worth: the till rings only
         // when the player could afford them once more.
         {.seller = prodavač, .shelf = kupsirky, .item = items.sirky, .price = 10,
-         .purchaseLine = "Koupil sis sirky přemrštěnou cenu - 10Kč.", .takeLine = "Vzal sis sirky",
+         .purchaseLine = N_("Koupil sis sirky přemrštěnou cenu - 10Kč."), .takeLine = N_("Vzal sis sirky"),
          .paysBeforeSound = true},
     };
     for (const ShelfGood& good : goods) stock(g, good);
 }
 
 void Tobacconist::markGoodsFree() {
-    kupsirky.tooltip = "Seber sirky";
-    kupcigarety.tooltip = "Seber cigarety";
-    kupčasopis.tooltip = "Seber časopis";
-    kupkabel.tooltip = "seber kabel";
+    kupsirky.tooltip = N_("Seber sirky");
+    kupcigarety.tooltip = N_("Seber cigarety");
+    kupčasopis.tooltip = N_("Seber časopis");
+    kupkabel.tooltip = N_("seber kabel");
 }
 
 void Tobacconist::wireShopkeeper() {

@@ -34,7 +34,7 @@ struct Tobacconist : core::Place {
     forms::PictureBox kupčasopis{"kupčasopis", {11040, 4440, 945, 1215},
                                  core::thing("kupčasopis", kBuy, "kup časopis o počítačích za 120Kč")};
 
-    forms::Hotspot odejditrafika{"odejditrafika", {11040, 6720, 975, 975}, forms::Pointer::Legs, "Odejít z traficky"};
+    forms::Hotspot odejditrafika{"odejditrafika", {11040, 6720, 975, 975}, forms::Pointer::Legs, N_("Odejít z traficky")};
 
     void connect() override;
 

@@ -9,8 +9,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/session.h"
 #include "platform/script.h"
+#include "played.h"
 
 using nlohmann::json;
 
@@ -20,28 +20,9 @@ const std::filesystem::path kWalkthroughs = std::filesystem::path(__FILE__).pare
 // Different seeds give different telephone numbers.
 constexpr std::uint32_t kSeeds[] = {1, 2, 2026};
 
-struct Played {
-    int status = 0;
-    std::string errors;
-    std::vector<json> printed;
-    json numbers;  // the two telephone numbers of the game, as it ended
-};
-
 Played play(const std::filesystem::path& file, std::uint32_t seed) {
-    platform::HeadlessPlatform host{TROVANKA_DATA_DIR};
-    app::Session game{host, seed};
-    std::ostringstream out, err;
-    platform::ScriptRunner runner{host, game.desktop, game.hooks, out};
-    // As the program does: the start-up window first, the game behind it.
-    game.startUp.Form1.show();
-    Played p;
     std::ifstream in(file);
-    p.status = runner.run(in, err);
-    p.numbers = {game.game.state.hangmannumber, game.game.state.secretdoornumber};
-    p.errors = err.str();
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) p.printed.push_back(json::parse(line));
-    return p;
+    return playScript(in, seed);
 }
 
 std::string text(const std::filesystem::path& file) {

@@ -191,3 +191,20 @@ TEST(Settings, AFailedWriteNamesTheSettingsFileNotItsTemporary) {
     EXPECT_NE(problem->find("Is a directory"), std::string::npos) << "the system's reason: " << *problem;
     EXPECT_EQ(platform::loadSettings(file).settings, (Settings{.fullscreen = true}));
 }
+
+TEST(Settings, TheChosenLanguageIsKeptAndAWrongOneMeansTheDefaults) {
+    Folder f;
+    fs::path file = f.root / "settings.ini";
+    for (auto language : {std::optional{i18n::Language::English}, std::optional{i18n::Language::Czech},
+                          std::optional<i18n::Language>{}}) {
+        Settings s{true, false, language};
+        ASSERT_EQ(platform::saveSettings(file, s), std::nullopt);
+        EXPECT_EQ(platform::loadSettings(file).settings, s);
+    }
+    // An older file has no language: the system decides.
+    EXPECT_EQ(platform::loadSettings(f.file("[window]\nfullscreen=1\n")).settings.language, std::nullopt);
+    auto wrong = platform::loadSettings(f.file("[game]\nlanguage=klingon\n[window]\nfullscreen=1\n"));
+    EXPECT_EQ(wrong.settings, Settings{});
+    ASSERT_TRUE(wrong.warning);
+    EXPECT_NE(wrong.warning->find("language must be cs or en"), std::string::npos) << *wrong.warning;
+}
