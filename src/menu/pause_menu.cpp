@@ -192,7 +192,8 @@ void PauseMenu::placeMarker() {
     int left = slot ? c.rect().left + (c.rect().width - kMarker) / 2 : c.rect().left - kMarker - 60;
     int top = slot ? c.rect().top - kMarker : c.rect().top + (c.rect().height - kMarker) / 2;
     marker.setRect({left, top, kMarker, kMarker});
-    marker.setCaption(slot ? "▼" : "»");
+    const char* arrow = slot ? "▼" : "»";  // a sign, the same in every language
+    marker.setCaption(arrow);
     marker.show();
 }
 
@@ -255,7 +256,8 @@ void PauseMenu::refreshSlots() {
             std::string date = saved.info.date.substr(0, 16);
             std::replace(date.begin(), date.end(), 'T', ' ');
             s.popis.setCaption(saved.info.place);
-            s.datum.setCaption(date + " UTC");
+            date += " UTC";
+            s.datum.setCaption(date);
             std::string picture = "uložená hra " + std::to_string(++thumbnails_);
             g.platform.definePicture(picture, saved.info.thumbnail);
             s.náhled.setPicture(picture);

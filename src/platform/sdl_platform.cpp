@@ -608,7 +608,7 @@ void SdlPlatform::screenshot() {
     PicturesFolder where = picturesFolder();
     if (where.folder.empty()) {
         std::cerr << "trovanka2: cannot write a screenshot: " << where.problem << "\n";
-        notify("Snímek se nepodařilo uložit: chybí složka na obrázky");
+        notify(N_("Snímek se nepodařilo uložit: chybí složka na obrázky"));
         return;
     }
     std::time_t t = std::time(nullptr);

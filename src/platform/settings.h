@@ -14,9 +14,9 @@ namespace platform {
 struct Settings {
     bool fullscreen = false;
     bool muted = false;
-    int volume = 100;  // per cent
     // Chosen in the menu; without it the environment decides.
     std::optional<i18n::Language> language;
+    int volume = 100;  // per cent
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 

@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "catalogue.h"
 #include "core/save_file.h"
 #include "saved_world.h"
 
@@ -249,6 +250,32 @@ TEST(PauseMenu, TheKeyboardReachesEverything) {
     w.desktop.keyDown(Key::Escape);
     w.desktop.keyDown(Key::Escape);
     EXPECT_FALSE(w.pauseMenu.isOpen());
+}
+
+// The language row of the settings: every text follows at once, and the
+// next press goes back to Czech.
+TEST(PauseMenu, TheLanguageRowSwitchesEveryTextAndBack) {
+    TempFolder folder;
+    SavedWorld w(folder.path, 7);
+    catalogue::English english;  // binds the catalogue, and Czech again after the test
+    i18n::setLanguage(i18n::Language::Czech);
+    w.startUp.Form1.show();
+    runIn(w, std::string(kSkipIntro) + "click podpostelí\nwait 200\n");
+    const std::string czech = dumpOf(w)["narration"];
+    Ran r = runIn(w, "menu\nclick nastavení\nget jazyk\nclick jazyk\nget jazyk\nget nastavení\n"
+                     "click hotovo\nclick pokračovat\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto printed = r.printed();
+    ASSERT_EQ(printed.size(), 4u);
+    EXPECT_EQ(printed[0]["caption"], "Jazyk (Language): čeština");
+    EXPECT_EQ(printed[1]["caption"], "Language: English");
+    EXPECT_EQ(printed[2]["caption"], "Settings");
+    EXPECT_NE(printed[3]["narration"], czech);
+    EXPECT_EQ(printed[3]["narration"], i18n::translate(czech));
+    EXPECT_EQ(w.host.language(), i18n::Language::English);
+    r = runIn(w, "menu\nclick nastavení\nclick jazyk\nget jazyk\n");
+    EXPECT_EQ(r.printed().at(0)["caption"], "Jazyk (Language): čeština");
+    EXPECT_EQ(i18n::language(), i18n::Language::Czech);
 }
 
 // Random play, saved at random moments; each save loaded by a new process.
