@@ -227,14 +227,14 @@ void Desktop::resumeTimers() {
     std::uint64_t now = host_.now(), paused = now > *pausedAt_ ? now - *pausedAt_ : 0;
     pausedAt_.reset();
     for (Timer* t : timers_)
-        if (t->interval_ > 0) t->due_ += paused;
+        if (t->interval_ > 0 && t->pausable) t->due_ += paused;
 }
 
 std::optional<std::uint64_t> Desktop::nextDeadline() const {
     std::optional<std::uint64_t> next;
     auto consider = [&](std::uint64_t at) { next = next ? std::min(*next, at) : at; };
     for (const Timer* t : timers_)
-        if (t->interval_ > 0 && !pausedAt_) consider(t->due_);
+        if (t->interval_ > 0 && !(pausedAt_ && t->pausable)) consider(t->due_);
     // The moment a tool-tip should appear needs a redraw.
     if (!tipControl_) {
         Control* c = hovered();
@@ -251,7 +251,7 @@ void Desktop::runDue() {
     }
     bool fired = false;
     for (Timer* t : timers_) {
-        if (pausedAt_ || t->interval_ <= 0 || t->due_ > now) continue;
+        if ((pausedAt_ && t->pausable) || t->interval_ <= 0 || t->due_ > now) continue;
         // Missed ticks are not caught up: a late timer fires once.
         t->due_ += t->interval_;
         if (t->due_ <= now) t->due_ = now + t->interval_;

@@ -19,6 +19,9 @@ public:
     int interval() const { return interval_; }
     void setInterval(int ms);
     std::function<void()> onTimer;
+    // The game's timers stand still while it is paused; one that drives the
+    // program itself (a replay reading its script) keeps running.
+    bool pausable = true;
 
 private:
     friend class Desktop;

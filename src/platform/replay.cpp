@@ -101,6 +101,7 @@ Replay::Replay(forms::Desktop& desktop, ScriptHooks& hooks, script::Source& scri
          }},
     };
     script::requireEveryCommand(actions_, "the replay");
+    timer_.pausable = false;  // the replay goes on through the pause menu
     desktop_.addTimer(timer_);
     timer_.onTimer = [this] { tick(); };
     timer_.setInterval(kFrameMs);
