@@ -122,6 +122,18 @@ void Label::setCaption(std::string caption) {
     invalidate();
 }
 
+void Button::setCaption(std::string caption) {
+    if (caption == caption_) return;
+    caption_ = std::move(caption);
+    invalidate();
+}
+
+void PictureBox::setPicture(std::string picture) {
+    if (picture == picture_) return;
+    picture_ = std::move(picture);
+    invalidate();
+}
+
 void Label::setFontSize(double points) {
     if (font_.size == points) return;
     font_.size = points;
@@ -130,12 +142,6 @@ void Label::setFontSize(double points) {
 
 Button::Button(std::string name, Rect rect, std::string caption, Font font, Color face)
     : Control(std::move(name), rect), caption_(std::move(caption)), font_(font), face_(face) {}
-
-void Button::setCaption(std::string caption) {
-    if (caption == caption_) return;
-    caption_ = std::move(caption);
-    invalidate();
-}
 
 namespace {
 Rect bounds(Point a, Point b) {

@@ -114,6 +114,7 @@ public:
     Kind kind() const override { return Kind::PictureBox; }
 
     const std::string& picture() const { return picture_; }
+    void setPicture(std::string picture);
     const std::optional<Color>& background() const { return background_; }
     bool border() const { return border_; }
 

@@ -113,6 +113,20 @@ void Desktop::restartTooltip() {
     tipControl_ = nullptr;
 }
 
+void Desktop::settled() {
+    // An answer to a modal form is not the end of the event that opened it.
+    if (afterEvent && !modal() && waiting_ == 0) afterEvent();
+}
+
+void Desktop::waitWhileModal(const std::function<bool()>& done) {
+    struct Waiting {
+        int& count;
+        explicit Waiting(int& c) : count(++c) {}
+        ~Waiting() { --count; }
+    } waiting{waiting_};
+    host_.runModal(done);
+}
+
 void Desktop::mouseMove(Point p) {
     // A pointer that rests produces no movement events.
     if (p == mouse_) return;
@@ -124,6 +138,7 @@ void Desktop::mouseMove(Point p) {
     }
     Control* target = captured_ ? captured_ : hovered();
     if (target && target->onMouseMove) target->onMouseMove({MouseButton::Left, relative(*target, p)});
+    settled();
 }
 
 void Desktop::mouseDown(MouseButton b, Point p) {
@@ -147,6 +162,7 @@ void Desktop::mouseDown(MouseButton b, Point p) {
     captured_ = target;
     if (target->kind() == Control::Kind::Button) invalidate();  // drawn pressed while held
     if (target->onMouseDown) target->onMouseDown({b, relative(*target, p)});
+    settled();
 }
 
 void Desktop::mouseUp(MouseButton b, Point p) {
@@ -158,6 +174,7 @@ void Desktop::mouseUp(MouseButton b, Point p) {
         invalidate();
         Control* target = hovered();
         if (target && target->onDragDrop) target->onDragDrop(*source, relative(*target, p));
+        settled();
         return;
     }
     Control* c = captured_;
@@ -169,6 +186,7 @@ void Desktop::mouseUp(MouseButton b, Point p) {
     const Point at = relative(*c, p);
     const bool inside = Rect{0, 0, c->rect().width, c->rect().height}.contains(at);
     if (b == MouseButton::Left && c->shown() && inside && c->onClick) c->onClick();
+    settled();
 }
 
 void Desktop::keyDown(Key k, bool shift) {
@@ -179,12 +197,34 @@ void Desktop::keyDown(Key k, bool shift) {
         if (pressed && pressed->shown() && pressed->onClick) pressed->onClick();
         return;
     }
+    Form* f = front();
+    if (f && f->onKey && f->onKey(k)) {
+        settled();
+        return;
+    }
     if (focus_ && focus_->shown()) focus_->key(k, shift);
+    settled();
 }
 
 void Desktop::textInput(std::string_view utf8) {
     if (modal()) return;
     if (focus_ && focus_->shown()) focus_->insert(utf8);
+    settled();
+}
+
+Desktop::PointerState Desktop::pointerState() const {
+    std::uint64_t now = host_.now();
+    return {mouse_, now > restSince_ ? now - restSince_ : 0};
+}
+
+void Desktop::restorePointer(const PointerState& p) {
+    mouse_ = p.at;
+    captured_ = nullptr;
+    dragged_ = nullptr;
+    tipControl_ = nullptr;
+    std::uint64_t now = host_.now();
+    restSince_ = now > p.restedMs ? now - p.restedMs : 0;
+    invalidate();
 }
 
 std::optional<Desktop::Tip> Desktop::tooltip() const {
@@ -203,11 +243,34 @@ void Desktop::addTimer(Timer& timer) {
 
 void Desktop::scheduleTimer(Timer& t) { t.due_ = t.interval_ > 0 ? host_.now() + t.interval_ : 0; }
 
+std::optional<std::uint64_t> Desktop::timerRemaining(const Timer& t) const {
+    if (t.interval_ <= 0) return std::nullopt;
+    std::uint64_t now = pausedAt_ ? *pausedAt_ : host_.now();
+    return t.due_ > now ? t.due_ - now : 0;
+}
+
+void Desktop::restoreTimer(Timer& t, int interval, std::uint64_t remaining) {
+    t.interval_ = interval;
+    t.due_ = interval > 0 ? (pausedAt_ ? *pausedAt_ : host_.now()) + remaining : 0;
+}
+
+void Desktop::pauseTimers() {
+    if (!pausedAt_) pausedAt_ = host_.now();
+}
+
+void Desktop::resumeTimers() {
+    if (!pausedAt_) return;
+    std::uint64_t now = host_.now(), paused = now > *pausedAt_ ? now - *pausedAt_ : 0;
+    pausedAt_.reset();
+    for (Timer* t : timers_)
+        if (t->interval_ > 0 && t->pausable) t->due_ += paused;
+}
+
 std::optional<std::uint64_t> Desktop::nextDeadline() const {
     std::optional<std::uint64_t> next;
     auto consider = [&](std::uint64_t at) { next = next ? std::min(*next, at) : at; };
     for (const Timer* t : timers_)
-        if (t->interval_ > 0) consider(t->due_);
+        if (t->interval_ > 0 && !(pausedAt_ && t->pausable)) consider(t->due_);
     // The moment a tool-tip should appear needs a redraw.
     if (!tipControl_) {
         Control* c = hovered();
@@ -222,13 +285,16 @@ void Desktop::runDue() {
         tipControl_ = hovered();
         invalidate();
     }
+    bool fired = false;
     for (Timer* t : timers_) {
-        if (t->interval_ <= 0 || t->due_ > now) continue;
+        if ((pausedAt_ && t->pausable) || t->interval_ <= 0 || t->due_ > now) continue;
         // Missed ticks are not caught up: a late timer fires once.
         t->due_ += t->interval_;
         if (t->due_ <= now) t->due_ = now + t->interval_;
         if (t->onTimer) t->onTimer();
+        fired = true;
     }
+    if (fired) settled();
 }
 
 void Desktop::openModal(Form& form) {
@@ -248,7 +314,7 @@ void Desktop::openModal(Form& form) {
 
 void Desktop::showModal(Form& form) {
     openModal(form);
-    host_.runModal([this, &form] { return !isModal(&form); });
+    waitWhileModal([this, &form] { return !isModal(&form); });
 }
 
 void Desktop::closeModal(Form& form) {
@@ -270,7 +336,7 @@ int Desktop::messageBox(std::string text, std::vector<std::string> buttons) {
     answer_ = 0;
     openModal(messageBox_);
     invalidate();
-    host_.runModal([this] { return !message_.has_value(); });
+    waitWhileModal([this] { return !message_.has_value(); });
     return answer_;
 }
 

@@ -61,7 +61,7 @@ public:
     void mouseMove(Point p);
     void mouseDown(MouseButton b, Point p);
     void mouseUp(MouseButton b, Point p);
-    void keyDown(Key k, bool shift = false);
+    void keyDown(Key k, bool shift = false);  // the front form's onKey first
     void textInput(std::string_view utf8);
 
     Point mousePosition() const { return mouse_; }
@@ -80,8 +80,33 @@ public:
     };
     std::optional<Tip> tooltip() const;
 
+    // Called after each input or timer event has been handled to the end,
+    // never while a modal form (a message box) waits: the moment a game can
+    // be saved.
+    std::function<void()> afterEvent;
+
+    // The pointer as a saved game remembers it: where it rests and for how long.
+    struct PointerState {
+        Point at{-1, -1};
+        std::uint64_t restedMs = 0;
+    };
+    PointerState pointerState() const;
+    // Puts the pointer back without any event; no button is held after it.
+    void restorePointer(const PointerState& p);
+    // A button is held: something is captured or dragged.
+    bool buttonHeld() const { return captured_ || dragged_; }
+
     // Timers and other deadlines (the tool-tip delay).
     void addTimer(Timer& timer);
+    const std::vector<Timer*>& timers() const { return timers_; }
+    // How long until the timer fires next; nullopt when it is stopped.
+    std::optional<std::uint64_t> timerRemaining(const Timer& t) const;
+    // Sets the interval and the time to the next firing, without firing.
+    void restoreTimer(Timer& t, int interval, std::uint64_t remaining);
+    // While paused no timer fires; resuming keeps each one's time left.
+    void pauseTimers();
+    void resumeTimers();
+    bool timersPaused() const { return pausedAt_.has_value(); }
     std::optional<std::uint64_t> nextDeadline() const;
     void runDue();  // fires every timer that is due, each once
 
@@ -115,6 +140,9 @@ private:
     void scheduleTimer(Timer& t);
     void restartTooltip();
     void openModal(Form& form);
+    // Runs the host's nested loop until `done`: the handler that opened a
+    // modal form waits here.
+    void waitWhileModal(const std::function<bool()>& done);
     bool isModal(const Form* form) const;
     // A point of the front window on the client area of `form`, which may
     // be a modal form lying over it.
@@ -136,6 +164,9 @@ private:
     MessageBox messageBox_;
     std::optional<std::string> message_;
     int answer_ = 0;
+    int waiting_ = 0;  // handlers waiting in a modal loop
+    std::optional<std::uint64_t> pausedAt_;
+    void settled();
 };
 
 }  // namespace forms

@@ -39,6 +39,7 @@ public:
         bool hints = false;      // the same hotspots outlined in the game's own style
         std::string_view notice;  // a short confirmation in the corner
         std::optional<forms::Rect> noticeArea;  // whose corner; the whole canvas without it
+        bool pictureOnly = false;  // the form alone: no pointer's tip, ghost or message box
     };
     void draw(const forms::Desktop& desktop, const forms::Form& form, Options options);
     // The colour of the bars beside the canvas: the narration's black.
@@ -49,6 +50,9 @@ public:
     int textHeight(const std::string& czech, const forms::Font& f, int wrap);
 
 private:
+    // How dark the form beneath an overlay gets.
+    static constexpr Uint8 kDimAlpha = 160;
+    static const forms::Form* formBeneath(const forms::Desktop& desktop, const forms::Form& form);
     // A drawn text, kept until what it shows changes.
     struct Text {
         std::string text;
