@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/hints.h"
 #include "core/items.h"
 #include "core/strip.h"
 #include "factory/corridor.h"
@@ -59,6 +60,7 @@ public:
     factory::Passage passage{*this};
     // Last: the walk-in and exit hotspots go into the scenes built above.
     navigation::Map map{*this};
+    Hints hints{*this};
 
     // The narration line under the scene.
     forms::Label text{"text", {360, 7680, 11055, 975},

@@ -30,13 +30,27 @@ Strip::Strip(Game& game) : g(game) {
 
     konec.tooltip = "konec";
     konec.onClick = [this] { g.desktop.endProgram(); };
-    help.onClick = [this] { g.desktop.messageBox(kHelpText); };
+    // The help keeps its text; its second button asks for a hint, which
+    // takes the text's place.
+    help.onClick = [this] {
+        g.desktop.messageBox(kHelpText, forms::BoxButton{"nápověda", "Nápověda", [this] {
+                                 g.desktop.setMessageBoxText(g.hints.ask());
+                             }});
+    };
 
     // Every press, movement and release over an end area moves the row one step.
     for (auto* handler : {&lefts.onMouseDown, &lefts.onMouseMove, &lefts.onMouseUp})
         *handler = [this](const forms::MouseEvent&) { scrollRowLeft(); };
     for (auto* handler : {&right.onMouseDown, &right.onMouseMove, &right.onMouseUp})
         *handler = [this](const forms::MouseEvent&) { scrollRowRight(); };
+    // The wheel, wherever the pointer is, while the strip is shown: a notch
+    // is one step, as one movement over an end area; positive shows the
+    // items further right.
+    g.hra2.onMouseWheel = [this](int notches) {
+        if (!inventory.shown()) return;
+        for (; notches > 0; --notches) scrollRowLeft();
+        for (; notches < 0; ++notches) scrollRowRight();
+    };
 }
 
 void Strip::scrollRowLeft() {

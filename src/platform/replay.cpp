@@ -312,6 +312,12 @@ void Replay::execute(const std::string& line) {
     };
 
     if (cmd == "click") {
+        if (desktop_.messageBoxButton() && desktop_.messageBoxButton()->name == one()) {
+            pause(kGlanceMs);
+            desktop_.pressMessageBoxButton(one());
+            pause(kGlanceMs);
+            return;
+        }
         click(control(one()));
     } else if (cmd == "drop") {
         auto [item, target] = two();
@@ -333,6 +339,9 @@ void Replay::execute(const std::string& line) {
         held_ = cmd == "press";
         if (held_) desktop_.mouseDown(forms::MouseButton::Left, p);
         else desktop_.mouseUp(forms::MouseButton::Left, p);
+    } else if (cmd == "wheel") {
+        desktop_.mouseWheel(static_cast<int>(number(one(), -1000, 1000)));
+        pause(kHoldMs);
     } else if (cmd == "wait") {
         pause(static_cast<double>(number(one(), 0, 24LL * 60 * 60 * 1000)));
     } else if (cmd == "read") {

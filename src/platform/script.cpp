@@ -196,6 +196,7 @@ bool ScriptRunner::step() {
         if (lineNo_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
+        if (beforeLine) beforeLine(line);
         execute(line);
         return true;
     }
@@ -334,11 +335,16 @@ void ScriptRunner::execute(const std::string& written) {
     };
 
     if (cmd == "click") {
+        // The message box's own second button, while the box is open.
+        if (desktop_.pressMessageBoxButton(args(1)[0])) return;
         click(reachable(args(1)[0]));
     } else if (cmd == "drop") {
         auto a = args(2);
         Control& item = reachable(a[0]);
         drop(item, control(a[1]));
+    } else if (cmd == "wheel") {
+        // More notches than the strip has steps would only wait on the end.
+        desktop_.mouseWheel(static_cast<int>(number(args(1)[0], -1000, 1000, "a number of wheel notches")));
     } else if (cmd == "move") {
         move(pixel(args(2)));
     } else if (cmd == "press" || cmd == "release") {

@@ -81,6 +81,9 @@ public:
     ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, ScriptHooks& hooks, std::ostream& out);
     // Runs the whole script; returns the process exit status.
     int run(std::istream& in, std::ostream& err);
+    // Called with each command line before it runs (tests look at the game
+    // between a player's moves).
+    std::function<void(const std::string& line)> beforeLine;
 
 private:
     bool step();  // one command; false at the end of the script

@@ -1,0 +1,71 @@
+#include "core/hints.h"
+
+#include "core/game.h"
+
+namespace core {
+
+namespace {
+// A number put into a line as the telephone's box wants it typed.
+void fill(std::string& s, std::string_view mark, std::int32_t value) {
+    for (auto at = s.find(mark); at != std::string::npos; at = s.find(mark, at))
+        s.replace(at, mark.size(), std::to_string(value));
+}
+}  // namespace
+
+bool placeFound(const Game& g, Place p) {
+    switch (p) {
+        case Place::Tobacconist: return g.map.jditrafika.visible();
+        case Place::Pub: return g.map.jdihospoda.visible();
+        case Place::Forest: return g.map.jdiles.visible();
+        // The first cabin's door, once the card opened it, uncovers the second one.
+        case Place::SecretDoor: return !g.toilets.dveře1.visible();
+        case Place::Passage: return !g.toilets.dveře1.visible() && !g.toilets.dveřesecret.visible();
+        case Place::Ship: return g.passage.loď.visible() || g.endings.outrospecial.visible();
+    }
+    return false;
+}
+
+const HintRow* Hints::current() const {
+    // Only while the player plays a place: no route goes on from an ending.
+    bool playing = false;
+    for (forms::PictureBox* scene : g.walkableScenes()) playing = playing || scene->visible();
+    if (!playing && !g.map.mapa.visible()) return nullptr;
+    for (const HintRow& row : hintTable())
+        if (row.when(g)) return &row;
+    return nullptr;
+}
+
+std::string Hints::line(const HintRow& row, int step) const {
+    std::string s = (language == Language::Czech ? row.czech : row.english)[step];
+    fill(s, "$hanged", g.state.hangmannumber);
+    fill(s, "$door", g.state.secretdoornumber);
+    return s;
+}
+
+std::string Hints::fingerprint() const {
+    // The game's variables, what the player carries and the goal: walking
+    // about changes none of them, so the steps go on while the player walks.
+    std::string f;
+    forEachVariable(const_cast<GameState&>(g.state),
+                    [&f](const char*, auto value) { f += std::to_string(value) + ','; });
+    for (forms::PictureBox* item : const_cast<Items&>(g.items).all()) f += item->visible() ? '1' : '0';
+    const HintRow* row = current();
+    f += row ? row->goal : "";
+    return f;
+}
+
+std::string Hints::ask() {
+    const HintRow* row = current();
+    if (!row) return {};
+    std::string now = fingerprint();
+    if (now != seen_) step_ = 0;
+    seen_ = now;
+    // After the exact action the box keeps saying it.
+    int shown = step_ < 3 ? step_ : 2;
+    if (step_ < 3) ++step_;
+    ++taken_;
+    g.endings.showHintsTaken(taken_);
+    return line(*row, shown);
+}
+
+}  // namespace core
