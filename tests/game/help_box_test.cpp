@@ -6,7 +6,7 @@ using nlohmann::json;
 
 TEST(HelpBox, HintButtonReplacesTheTextAndOkCloses) {
     Session s;
-    s.after("click jdibyt");  // the flat, where the strip can come
+    // A new game starts in the flat, where the strip can come.
     const core::HintRow* knife = s.game.hints.current();
     ASSERT_NE(knife, nullptr);
     auto lines = s.run("click help\ndump\nclick nápověda\ndump\nclick nápověda\ndump\nok\ndump\n");
@@ -29,7 +29,6 @@ TEST(HelpBox, HintButtonReplacesTheTextAndOkCloses) {
 
 TEST(HelpBox, WheelScrollsTheShownStripOneStepANotch) {
     Session s;
-    s.after("click jdibyt");
     auto& inv = s.game.strip.inv;
     const int start = inv.rect().left;
     // The strip is away: the wheel does nothing.
@@ -57,7 +56,7 @@ TEST(HelpBox, EndingScreensCountTheHints) {
     const Case cases[] = {{0, "bez jediné nápovědy"}, {1, "jednu nápovědu"}, {3, "3 nápovědy"}, {5, "5 nápověd"}};
     for (const Case& c : cases) {
         Session s;
-        std::string script = "click jdibyt\nclick podpostelí\nclick help\n";
+        std::string script = "click podpostelí\nclick help\n";
         for (int i = 0; i < c.asked; ++i) script += "click nápověda\n";
         script += "ok\nclick odejdiBYT\nclick jdinemocnice\ndrop knife promluvchlapnemocnice\n";
         json last = s.after(script);

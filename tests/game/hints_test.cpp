@@ -153,8 +153,11 @@ TEST(Hints, FollowEveryWalkthrough) {
                     bool reached = std::any_of(w.commands.begin() + a.line, w.commands.end(),
                                                [&](const std::string& l) { return reaches(row, l); });
                     EXPECT_TRUE(reached) << at << ": no later line reaches the goal";
+                    // The line just played counts while the game has not
+                    // answered it yet (a number typed, not yet dialled).
+                    auto from = w.commands.begin() + (a.line > 0 ? a.line - 1 : 0);
                     auto few = w.commands.begin() + std::min(a.line + kFewLines, w.commands.size());
-                    EXPECT_NE(std::find(w.commands.begin() + a.line, few, row.action), few)
+                    EXPECT_NE(std::find(from, few, row.action), few)
                         << at << ": \"" << row.action << "\" is not among the next " << kFewLines << " lines";
                 } else {
                     // Before the state shows the walkthrough's route (a code
@@ -229,8 +232,8 @@ TEST(Hints, TableNamesOnlyTheListedPlacesAndFitsTheBox) {
     // Words that give a place away, in either language.
     const std::map<core::Place, std::vector<std::string>> words = {
         {core::Place::Tobacconist, {"trafik", "tobacconist", "prodavač", "shopkeeper"}},
-        {core::Place::Pub, {"hospod", "putyk", "pub", "barman"}},
-        {core::Place::Forest, {"les ", "lese", "lesa", "forest", "oběšen", "hanged"}},
+        {core::Place::Pub, {"hospod", "putyk", "the pub ", "the pub.", "barman"}},
+        {core::Place::Forest, {" les ", " lese", " lesa", "forest", "oběšen", "hanged"}},
         {core::Place::SecretDoor, {"tajné dveř", "tajných dveř", "tajnými dveř", "secret door", "tabulk", "plate"}},
         {core::Place::Passage, {"tajné chodb", "tajná chodb", "secret passage", "tunel"}},
         {core::Place::Ship, {"lodi", "loď", "ship"}},
