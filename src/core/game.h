@@ -1,16 +1,18 @@
 #pragma once
 // One whole game: the game window `hra2` with every control of every place,
 // the game state and the platform it plays on. Each test starts a new Game.
-#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/hints.h"
 #include "core/items.h"
+#include "core/place.h"
 #include "core/strip.h"
 #include "factory/corridor.h"
 #include "factory/edas_office.h"
@@ -31,7 +33,7 @@
 
 namespace core {
 
-class Game {
+class Game : public PlaceRoll {
 public:
     // `seed` replaces the clock as the seed of the telephone numbers.
     Game(platform::Platform& platform, forms::Desktop& desktop, std::optional<std::uint32_t> seed = {});
@@ -45,6 +47,9 @@ public:
 
     Strip strip{*this};
     Items items;
+
+    // The places, one member each. They may be built in any order: each
+    // reaches into the others only once all are built (see core/place.h).
     home::Flat flat{*this};
     home::Telephone telephone{*this};
     home::Forest forest{*this};
@@ -58,7 +63,6 @@ public:
     factory::EdasOffice edasOffice{*this};
     factory::Toilets toilets{*this};
     factory::Passage passage{*this};
-    // Last: the walk-in and exit hotspots go into the scenes built above.
     navigation::Map map{*this};
     Hints hints{*this};
 
@@ -67,8 +71,23 @@ public:
                       {.caption = "text", .font = {.size = 9.75, .bold = true}, .fore = forms::colors::white,
                        .back = forms::colors::black}};
 
-    // The places the player walks in; the strip slides in over each of them.
-    std::array<forms::PictureBox*, 14> walkableScenes();
+    // The registry of the window's scenes and screens, top of the stacking
+    // first: a new place adds its scenes here. The strip slides in over
+    // the walkable ones, the places the player walks in.
+    struct Scene {
+        forms::PictureBox& box;
+        bool walkable;
+    };
+    std::vector<Scene> scenes();
+    std::vector<forms::PictureBox*> walkableScenes();
+
+    // The random numbers' generator as text, for a saved game.
+    std::string randomState() const;
+    static bool isRandomState(const std::string& text);
+    void setRandomState(const std::string& text);
+
+    // Opens the pause menu (Esc, the strip's menu button), when the program has one.
+    std::function<void()> openMenu;
 
     void narrate(std::string caption) { text.setCaption(std::move(caption)); }
     void play(std::string_view wave) { platform.playSound(wave); }
@@ -78,6 +97,7 @@ private:
     void Timer1_Timer();
     void stackWindow();
     void wireHover();
+    void wireAmbience();
     double rnd();  // uniform in [0, 1)
 
     std::optional<std::uint32_t> seed_;

@@ -1,16 +1,9 @@
 #include "core/hints.h"
 
 #include "core/game.h"
+#include "i18n/i18n.h"
 
 namespace core {
-
-namespace {
-// A number put into a line as the telephone's box wants it typed.
-void fill(std::string& s, std::string_view mark, std::int32_t value) {
-    for (auto at = s.find(mark); at != std::string::npos; at = s.find(mark, at))
-        s.replace(at, mark.size(), std::to_string(value));
-}
-}  // namespace
 
 bool placeFound(const Game& g, Place p) {
     switch (p) {
@@ -36,10 +29,18 @@ const HintRow* Hints::current() const {
 }
 
 std::string Hints::line(const HintRow& row, int step) const {
-    std::string s = (language == Language::Czech ? row.czech : row.english)[step];
-    fill(s, "$hanged", g.state.hangmannumber);
-    fill(s, "$door", g.state.secretdoornumber);
-    return s;
+    const char* czech = row.czech[step];
+    if (!std::string_view(czech).contains("%s")) return czech;
+    // The number as the telephone's box wants it typed; the action says which.
+    bool door = std::string_view(row.action).contains("$door");
+    return i18n::compose(czech, std::to_string(door ? g.state.secretdoornumber : g.state.hangmannumber));
+}
+
+void Hints::restore(const Progress& p) {
+    seen_ = p.seen;
+    step_ = p.step;
+    taken_ = p.taken;
+    g.endings.showHintsTaken(taken_);
 }
 
 std::string Hints::fingerprint() const {

@@ -20,8 +20,6 @@ enum class Route { Official, Passage, Aliens };
 // are known from the start.
 enum class Place { Tobacconist, Pub, Forest, SecretDoor, Passage, Ship };
 
-enum class Language { Czech, English };
-
 struct HintRow {
     const char* goal;  // a short name, for tests and for reading the table
     Route route;
@@ -32,8 +30,9 @@ struct HintRow {
     // Controls whose use reaches the goal (the action's own target among them).
     std::vector<const char*> reaches;
     std::vector<Place> places;  // every place the three lines name
+    // Written in Czech; the catalogue has them in English. A line with the
+    // number to dial has %s where the number goes.
     std::array<const char*, 3> czech;
-    std::array<const char*, 3> english;
 };
 
 // The table, most urgent first: the first row whose condition holds is the hint.
@@ -56,7 +55,16 @@ public:
 
     int taken() const { return taken_; }  // every press that gave a line
     int step() const { return step_; }    // lines shown in this state, 0 to 3
-    Language language = Language::Czech;
+
+    // What a saved game keeps: the state the steps were shown in, how far
+    // they went, and the count for the ending screens.
+    struct Progress {
+        std::string seen;
+        int step = 0;
+        int taken = 0;
+    };
+    Progress progress() const { return {seen_, step_, taken_}; }
+    void restore(const Progress& p);
 
 private:
     std::string fingerprint() const;

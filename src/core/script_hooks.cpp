@@ -9,7 +9,7 @@ using forms::Control;
 using forms::Point;
 
 void ScriptHooks::dump(nlohmann::ordered_json& out) {
-    out["narration"] = g.text.caption();
+    out["narration"] = i18n::translate(g.text.caption());
     out["narrationSize"] = g.text.font().size;
     out["money"] = g.state.money;
     out["prachy"] = g.strip.prachy.text();
@@ -98,6 +98,32 @@ void ScriptHooks::prepareClick(Control& target, platform::Gestures& gestures) {
 void ScriptHooks::prepareDrag(Control& item, platform::Gestures& gestures) {
     bringStripUp(gestures);
     if (inside(item, g.strip.inv)) scrollUntilReachable(item, gestures);
+}
+
+Saves& ScriptHooks::saves() {
+    if (!saves_) throw platform::ScriptError("saving is not available here");
+    return *saves_;
+}
+
+void ScriptHooks::save(const std::string& slot) {
+    try {
+        saves().save(slot);
+    } catch (const SaveError& e) {
+        throw platform::ScriptError(e.what());
+    }
+}
+
+void ScriptHooks::load(const std::string& slot) {
+    try {
+        saves().load(slot);
+    } catch (const SaveError& e) {
+        throw platform::ScriptError(e.what());
+    }
+}
+
+void ScriptHooks::openMenu() {
+    if (!menu) throw platform::ScriptError("there is no menu here");
+    menu();
 }
 
 }  // namespace core

@@ -6,7 +6,7 @@ namespace core {
 
 namespace {
 constexpr const char* kHelpText =
-    "Trovanka 2 se hraje myší, klávesnici potřebuješ jen k vyťukání telefonního čísla.\n\n"
+    N_("Trovanka 2 se hraje myší, klávesnici potřebuješ jen k vyťukání telefonního čísla.\n\n"
     "Věci sbíráš kliknutím a pak se objeví v inventáři nahoře. Inventář vyjede, když najedeš "
     "myší k hornímu okraji obrazovky.\n\n"
     "Když najedeš myší k levému nebo pravému kraji inventáře, inventář se posune. Pozor: nově "
@@ -14,12 +14,13 @@ constexpr const char* kHelpText =
     "vypadá, jako bys ji vůbec nesebral.\n\n"
     "Věci používáš tak, že je myší přetáhneš na to, na co je chceš použít.\n\n"
     "A ještě něco: tahle hra je náročná spíš na nervy než na ovládání. Co jsi jednou zkusil, "
-    "nemusí vždycky fungovat.";
+    "nemusí vždycky fungovat.");
 }  // namespace
 
 Strip::Strip(Game& game) : g(game) {
     inventory.add(help);
     inventory.add(konec);
+    inventory.add(nabídka);
     inventory.add(prachy);
     inventory.add(Picture2);
     inventory.add(Label2);
@@ -28,14 +29,18 @@ Strip::Strip(Game& game) : g(game) {
     Picture2.add(lefts);
     Picture2.add(inv);
 
-    konec.tooltip = "konec";
+    konec.tooltip = N_("konec");
     konec.onClick = [this] { g.desktop.endProgram(); };
     // The help keeps its text; its second button asks for a hint, which
     // takes the text's place.
     help.onClick = [this] {
-        g.desktop.messageBox(kHelpText, forms::BoxButton{"nápověda", "Nápověda", [this] {
+        g.desktop.messageBox(kHelpText, forms::BoxButton{"nápověda", N_("Nápověda"), [this] {
                                  g.desktop.setMessageBoxText(g.hints.ask());
                              }});
+    };
+    nabídka.tooltip = "menu (Esc)";
+    nabídka.onClick = [this] {
+        if (g.openMenu) g.openMenu();
     };
 
     // Every press, movement and release over an end area moves the row one step.

@@ -111,13 +111,26 @@ Label::Label(std::string name, Rect rect, LabelProps props)
       fore_(props.fore),
       back_(props.back),
       align_(props.align),
-      wordWrap_(props.wordWrap) {
+      wordWrap_(props.wordWrap),
+      padding_(props.padding) {
     setVisible(props.visible);
 }
 
 void Label::setCaption(std::string caption) {
     if (caption == caption_) return;
     caption_ = std::move(caption);
+    invalidate();
+}
+
+void Button::setCaption(std::string caption) {
+    if (caption == caption_) return;
+    caption_ = std::move(caption);
+    invalidate();
+}
+
+void PictureBox::setPicture(std::string picture) {
+    if (picture == picture_) return;
+    picture_ = std::move(picture);
     invalidate();
 }
 

@@ -118,6 +118,7 @@ public:
     Kind kind() const override { return Kind::PictureBox; }
 
     const std::string& picture() const { return picture_; }
+    void setPicture(std::string picture);
     const std::optional<Color>& background() const { return background_; }
     bool border() const { return border_; }
 
@@ -143,6 +144,7 @@ struct LabelProps {
     Align align = Align::Left;
     bool wordWrap = true;
     bool visible = true;
+    int padding = 0;  // pixels kept clear between the edges and the text
 };
 
 class Label : public Control {
@@ -158,6 +160,7 @@ public:
     const std::optional<Color>& back() const { return back_; }
     Align align() const { return align_; }
     bool wordWrap() const { return wordWrap_; }
+    int padding() const { return padding_; }
 
 private:
     std::string caption_;
@@ -166,6 +169,7 @@ private:
     std::optional<Color> back_;
     Align align_;
     bool wordWrap_;
+    int padding_;
 };
 
 class Button : public Control {
@@ -174,6 +178,7 @@ public:
            Color face = colors::buttonFace);
     Kind kind() const override { return Kind::Button; }
     const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption);
     const Font& font() const { return font_; }
     Color face() const { return face_; }
 

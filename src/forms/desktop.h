@@ -33,8 +33,11 @@ struct BoxButton {
     std::function<void()> onClick;
 };
 
-// Thrown to end the program at once; the platform's loop catches it.
-struct ProgramEnded {};
+// Thrown to end the program at once; the platform's loop catches it. A
+// failure (a picture that cannot be drawn) ends it with status 1 and says why.
+struct ProgramEnded {
+    std::optional<std::string> failure;
+};
 
 class Desktop {
 public:
@@ -60,7 +63,7 @@ public:
     void mouseDown(MouseButton b, Point p);
     void mouseUp(MouseButton b, Point p);
     void mouseWheel(int notches);  // at the pointer's position
-    void keyDown(Key k, bool shift = false);
+    void keyDown(Key k, bool shift = false);  // the front form's onKey first
     void textInput(std::string_view utf8);
 
     Point mousePosition() const { return mouse_; }
@@ -79,8 +82,32 @@ public:
     };
     std::optional<Tip> tooltip() const;
 
+    // Called after each input or timer event has been handled to the end,
+    // never while a message box waits: the moment a game can be saved.
+    std::function<void()> afterEvent;
+
+    // The pointer as a saved game remembers it: where it rests and for how long.
+    struct PointerState {
+        Point at{-1, -1};
+        std::uint64_t restedMs = 0;
+    };
+    PointerState pointerState() const;
+    // Puts the pointer back without any event; no button is held after it.
+    void restorePointer(const PointerState& p);
+    // A button is held: something is captured or dragged.
+    bool buttonHeld() const { return captured_ || dragged_; }
+
     // Timers and other deadlines (the tool-tip delay).
     void addTimer(Timer& timer);
+    const std::vector<Timer*>& timers() const { return timers_; }
+    // How long until the timer fires next; nullopt when it is stopped.
+    std::optional<std::uint64_t> timerRemaining(const Timer& t) const;
+    // Sets the interval and the time to the next firing, without firing.
+    void restoreTimer(Timer& t, int interval, std::uint64_t remaining);
+    // While paused no timer fires; resuming keeps each one's time left.
+    void pauseTimers();
+    void resumeTimers();
+    bool timersPaused() const { return pausedAt_.has_value(); }
     std::optional<std::uint64_t> nextDeadline() const;
     void runDue();  // fires every timer that is due, each once
 
@@ -93,7 +120,12 @@ public:
     bool pressMessageBoxButton(std::string_view name);
     void dismissMessageBox();
 
+    // Every way out of the program passes here: the X button, Ctrl+Q, the
+    // window's close button, SIGTERM and SIGINT, and a failure during play.
+    // `onEnd` runs first, once: the place to keep what must not be lost.
+    std::function<void()> onEnd;
     [[noreturn]] void endProgram();
+    [[noreturn]] void endProgram(std::string failure);
 
     void invalidate() { host_.invalidate(); }
 
@@ -102,6 +134,7 @@ private:
     void scheduleTimer(Timer& t);
     void restartTooltip();
     static Point relative(const Control& c, Point onForm);
+    [[noreturn]] void end(std::optional<std::string> failure);
 
     Host& host_;
     std::vector<Form*> forms_;  // front first
@@ -115,6 +148,8 @@ private:
     std::uint64_t restSince_ = 0;
     std::optional<std::string> message_;
     std::optional<BoxButton> button_;
+    std::optional<std::uint64_t> pausedAt_;
+    void settled();
 };
 
 }  // namespace forms

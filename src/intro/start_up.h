@@ -3,6 +3,7 @@
 // hero got into debt, the last card and the warning, then the game window.
 // Every step waits for a click; "přeskoč intro" jumps to the warning, "X" quits.
 #include "forms/desktop.h"
+#include "i18n/i18n.h"
 
 namespace core {
 class Game;
@@ -14,17 +15,22 @@ class StartUp {
 public:
     explicit StartUp(core::Game& game);
 
+    // Offers to continue the saved game: a click runs `resume`.
+    void offerContinue(std::function<void()> resume);
+
     // The window is titled like the game: the desktop's task bar shows it.
     forms::Form Form1{"Form1", 11985, 9000, "Trovanka 2", forms::colors::black};
 
     // Listed from the top of the stacking order down: the two buttons stay
     // over the cards and the slides.
-    forms::Button přeskoč{"přeskoč", {9960, 120, 1575, 255}, "přeskoč intro", kButtonFont, kLightGrey};
+    forms::Button přeskoč{"přeskoč", {9960, 120, 1575, 255}, N_("přeskoč intro"), kButtonFont, kLightGrey};
     forms::Button konec{"konec", {11640, 120, 255, 255}, "X", kButtonFont, kLightGrey};
+    // Shown only when an unfinished game was saved when the program last ended.
+    forms::Button pokračovat{"pokračovat", {8280, 120, 1575, 255}, "Pokračovat", kButtonFont, kLightGrey};
     // The title card; larger than the window, so any click beside the text is its own.
     forms::PictureBox úvod{"úvod", {0, 0, 15375, 11535}, {.background = forms::colors::black}};
     forms::Label text1{"text1", {3360, 3720, 5895, 1575},
-                       {.caption = "Zorvan Pelk opět uwádí hru...",
+                       {.caption = N_("Zorvan Pelk opět uwádí hru..."),
                         .font = {.size = 17.25, .bold = true},
                         .fore = forms::colors::white,
                         .back = forms::colors::black,
@@ -45,10 +51,10 @@ public:
                       {.caption = kSlide1, .font = {.size = 9.75, .bold = true}, .back = kLightGrey}};
 
     // The captions of the title card, which are also the sequence's state.
-    static constexpr const char* kPresents = "Zorvan Pelk opět uwádí hru...";
-    static constexpr const char* kThisTime = "...tentokrát je to...";
-    static constexpr const char* kTitle = "...Trovanka 2";
-    static constexpr const char* kMorning = "...probouzíš se 2. den ráno...";
+    static constexpr const char* kPresents = N_("Zorvan Pelk opět uwádí hru...");
+    static constexpr const char* kThisTime = N_("...tentokrát je to...");
+    static constexpr const char* kTitle = N_("...Trovanka 2");
+    static constexpr const char* kMorning = N_("...probouzíš se 2. den ráno...");
 
     static const char* const kSlide1;
     static const char* const kSlide2;
@@ -63,7 +69,8 @@ private:
     static constexpr forms::Color kLightGrey{224, 224, 224};
     static forms::PictureProps slide(const char* picture) { return {.picture = picture, .visible = false}; }
     static forms::LabelProps caption(const char* text, double points) {
-        return {.caption = text, .font = {.size = points, .bold = true}, .back = forms::colors::buttonFace};
+        // The story's captions keep a margin inside their grey band.
+        return {.caption = text, .font = {.size = points, .bold = true}, .back = forms::colors::buttonFace, .padding = 5};
     }
 
     // The step that both the card's text and the card around it run.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "i18n/i18n.h"
 #include "platform/paths.h"
 #include "platform/pointers.h"
 
@@ -21,6 +22,7 @@ constexpr forms::Color kPaper{244, 236, 216};     // message box body
 constexpr forms::Color kTipBack{255, 255, 225};   // tool-tip
 constexpr forms::Color kShadow{128, 128, 128};
 constexpr forms::Color kLight{255, 255, 255};
+constexpr forms::Color kDarkShadow{64, 64, 64};
 constexpr forms::Font kTipFont{.size = 8.25};
 constexpr forms::Font kBoxFont{.size = 9.75};
 constexpr forms::Font kBoxTitleFont{.size = 9.75, .bold = true};
@@ -33,8 +35,8 @@ bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
     return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE;
 }
 
-// Splits text into lines no wider than `wrap` pixels, at spaces; explicit
-// line breaks are kept. A single word wider than the line stays whole.
+}  // namespace
+
 std::vector<std::string> wrapLines(TTF_Font* f, const std::string& s, int wrap) {
     std::vector<std::string> lines;
     auto width = [f](const std::string& t) {
@@ -71,7 +73,6 @@ std::vector<std::string> wrapLines(TTF_Font* f, const std::string& s, int wrap) 
     }
     return lines;
 }
-}  // namespace
 
 BoxText messageBoxText(const std::filesystem::path& data, const std::string& text) {
     bool started = TTF_WasInit() == 0;
@@ -148,7 +149,7 @@ TTF_Font* Renderer::font(const forms::Font& f) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     auto path = script ? scriptFontPath(data_) : fontPath(data_, f.bold, f.italic);
     TTF_Font* font = TTF_OpenFont(path.c_str(), px);
-    if (!font) throw MissingAsset(path);
+    if (!font) throw MissingAsset(path, "cannot be opened as a font");
     // The script face has one weight; bold is drawn by the font engine.
     if (script && f.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     fonts_[key] = font;
@@ -227,12 +228,13 @@ void Renderer::frame(SDL_Rect r, forms::Color c) {
     SDL_RenderDrawRect(sdl_, &r);
 }
 
-void Renderer::bevel(SDL_Rect r, bool sunken) {
-    forms::Color tl = sunken ? kShadow : kLight, br = sunken ? kLight : kShadow;
-    setColor(tl);
+void Renderer::bevel(SDL_Rect r, bool sunken) { edges(r, sunken ? kShadow : kLight, sunken ? kLight : kShadow); }
+
+void Renderer::edges(SDL_Rect r, forms::Color topLeft, forms::Color bottomRight) {
+    setColor(topLeft);
     SDL_RenderDrawLine(sdl_, r.x, r.y, r.x + r.w - 1, r.y);
     SDL_RenderDrawLine(sdl_, r.x, r.y, r.x, r.y + r.h - 1);
-    setColor(br);
+    setColor(bottomRight);
     SDL_RenderDrawLine(sdl_, r.x, r.y + r.h - 1, r.x + r.w - 1, r.y + r.h - 1);
     SDL_RenderDrawLine(sdl_, r.x + r.w - 1, r.y, r.x + r.w - 1, r.y + r.h - 1);
 }
@@ -258,16 +260,35 @@ void Renderer::draw(const forms::Desktop& desktop, const forms::Form& form, Opti
     SDL_Rect whole{0, 0, forms::toPixels(form.rect().width), forms::toPixels(form.rect().height)};
     canvas_ = whole;
     // One pass over the pixels where the canvas fills the output, two with bars.
-    setColor(bars_ ? kBars : form.background());
+    // An overlay (the menu) shows over the form beneath it, dimmed.
+    const forms::Form* beneath = form.overlay ? formBeneath(desktop, form) : nullptr;
+    const forms::Form& ground = beneath ? *beneath : form;
+    setColor(bars_ ? kBars : ground.background());
     SDL_RenderClear(sdl_);
-    if (bars_ && form.background() != kBars) fill(whole, form.background());
+    if (bars_ && ground.background() != kBars) fill(whole, ground.background());
+    if (beneath) {
+        drawChildren(*beneath, {0, 0, whole.w, whole.h}, whole);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        setColor(kBars, kDimAlpha);
+        SDL_RenderFillRect(sdl_, &whole);
+    }
     drawChildren(form, {0, 0, whole.w, whole.h}, whole);
     SDL_RenderSetClipRect(sdl_, nullptr);
+    if (options.pictureOnly) return;
     if (options.outlines || options.hints) drawOutlines(form, options.hints);
     drawGhost(desktop);
     drawTooltip(desktop);
     if (desktop.messageBoxText()) drawMessageBox(*desktop.messageBoxText(), desktop.messageBoxButton(), options);
     if (!options.notice.empty()) drawNotice(options.notice);
+}
+
+const forms::Form* Renderer::formBeneath(const forms::Desktop& desktop, const forms::Form& form) {
+    bool past = false;
+    for (const forms::Form* f : desktop.forms()) {
+        if (past && f->visible()) return f;
+        past = past || f == &form;
+    }
+    return nullptr;
 }
 
 void Renderer::drawChildren(const forms::Container& c, SDL_Rect origin, SDL_Rect clip) {
@@ -298,11 +319,14 @@ void Renderer::drawControl(const Control& c, SDL_Rect r, SDL_Rect clip) {
         case Control::Kind::PictureBox: {
             auto& p = static_cast<const forms::PictureBox&>(c);
             if (p.background()) fill(r, *p.background());
-            if (!p.picture().empty())
-                if (const Pictures::Picture* pic = pictures_->get(p.picture())) {
-                    SDL_Rect dst{r.x, r.y, pic->w, pic->h};
-                    SDL_RenderCopy(sdl_, pic->texture, nullptr, &dst);
-                }
+            if (!p.picture().empty()) {
+                // Every picture passed the start-up check: one that still
+                // cannot be decoded ends the game rather than show a hole.
+                const Pictures::Picture* pic = pictures_->get(p.picture());
+                if (!pic) throw MissingAsset(pictures_->file(p.picture()), "cannot be decoded");
+                SDL_Rect dst{r.x, r.y, pic->w, pic->h};
+                SDL_RenderCopy(sdl_, pic->texture, nullptr, &dst);
+            }
             drawChildren(p, r, vis);
             SDL_RenderSetClipRect(sdl_, &vis);
             if (p.border()) frame(r, kShadow);
@@ -321,11 +345,13 @@ void Renderer::drawControl(const Control& c, SDL_Rect r, SDL_Rect clip) {
 
 void Renderer::drawLabel(const forms::Label& l, SDL_Rect r) {
     if (l.back()) fill(r, *l.back());
-    const Text& t = text(&l, l.caption(), l.font(), l.fore(), l.wordWrap() ? r.w : 0, l.align());
-    int x = r.x;
-    if (!l.wordWrap() && l.align() == forms::Align::Center) x += (r.w - t.w) / 2;
-    if (!l.wordWrap() && l.align() == forms::Align::Right) x += r.w - t.w;
-    blitText(t, x, r.y, r);
+    const int p = l.padding();
+    const SDL_Rect in{r.x + p, r.y + p, std::max(0, r.w - 2 * p), std::max(0, r.h - 2 * p)};
+    const Text& t = text(&l, i18n::translate(l.caption()), l.font(), l.fore(), l.wordWrap() ? in.w : 0, l.align());
+    int x = in.x;
+    if (!l.wordWrap() && l.align() == forms::Align::Center) x += (in.w - t.w) / 2;
+    if (!l.wordWrap() && l.align() == forms::Align::Right) x += in.w - t.w;
+    blitText(t, x, in.y, in);
 }
 
 void Renderer::drawButton(const forms::Button& b, SDL_Rect r, bool pressed) {
@@ -333,14 +359,17 @@ void Renderer::drawButton(const forms::Button& b, SDL_Rect r, bool pressed) {
     frame(r, kInk);
     SDL_Rect inner{r.x + 1, r.y + 1, r.w - 2, r.h - 2};
     bevel(inner, pressed);
-    const Text& t = text(&b, b.caption(), b.font(), kInk, 0);
+    const Text& t = text(&b, i18n::translate(b.caption()), b.font(), kInk, 0);
     int off = pressed ? 1 : 0;
     blitText(t, r.x + (r.w - t.w) / 2 + off, r.y + (r.h - t.h) / 2 + off, inner);
 }
 
 void Renderer::drawTextBox(const forms::TextBox& box, SDL_Rect r, bool focused) {
     fill(r, forms::colors::white);
-    bevel(r, true);
+    // The classic sunken field, two lines deep: its lower and right edges are
+    // grey rather than white, so all four show on a white form too.
+    edges(r, kShadow, forms::colors::buttonFace);
+    edges({r.x + 1, r.y + 1, r.w - 2, r.h - 2}, kDarkShadow, kLight);
     SDL_Rect inner{r.x + 2, r.y + 2, r.w - 4, r.h - 4};
     TTF_Font* f = font(box.font());
     auto widthOf = [this, f](const std::string& s) { return this->widthOf(f, s); };
@@ -398,7 +427,7 @@ void Renderer::drawTooltip(const forms::Desktop& d) {
     auto tip = d.tooltip();
     if (!tip) return;
     static const int owner = 0;
-    const Text& t = text(&owner, tip->text, kTipFont, kInk, 0);
+    const Text& t = text(&owner, i18n::translate(tip->text), kTipFont, kInk, 0);
     // Below the pointer's picture, not its hot point, so the hand does not
     // cover the text.
     int mouseY = forms::toPixels(d.mousePosition().y);
@@ -412,9 +441,9 @@ void Renderer::drawTooltip(const forms::Desktop& d) {
     blitText(t, box.x + 4, box.y + 2, box);
 }
 
-SDL_Rect Renderer::messageBoxRect(const std::string& s) {
+SDL_Rect Renderer::messageBoxRect(const std::string& czech) {
     static const int owner = 0;
-    const Text& t = text(&owner, s, kBoxFont, kInk, kBoxWidth - 40);
+    const Text& t = text(&owner, i18n::translate(czech), kBoxFont, kInk, kBoxWidth - 40);
     int h = 24 + 20 + t.h + 20 + 23 + 14;
     SDL_Rect canvas = canvasRect();
     return {(canvas.w - kBoxWidth) / 2, std::max(0, (canvas.h - h) / 2), kBoxWidth, h};
@@ -452,7 +481,7 @@ void Renderer::drawMessageBox(const std::string& s, const std::optional<forms::B
     static const int titleOwner = 0, bodyOwner = 0;
     const Text& tt = text(&titleOwner, "Trovanka 2", kBoxTitleFont, {240, 200, 80}, 0);
     blitText(tt, box.x + 10, box.y + (24 - tt.h) / 2, title);
-    const Text& body = text(&bodyOwner, s, kBoxFont, kInk, kBoxWidth - 40);
+    const Text& body = text(&bodyOwner, i18n::translate(s), kBoxFont, kInk, kBoxWidth - 40);
     blitText(body, box.x + 20, box.y + 24 + 20, box);
     static const int okOwner = 0, buttonOwner = 0;
     drawBoxButton(&okOwner, messageBoxOkRect(s, button.has_value()), "OK", options.okPressed);
@@ -483,7 +512,7 @@ void Renderer::drawOutlines(const forms::Form& form, bool hints) {
             SDL_Rect inner{px.x + 2, px.y + 2, px.w - 4, px.h - 4};
             frame(inner, kInk);
             if (c->tooltip.empty()) continue;
-            const Text& t = text(reinterpret_cast<const char*>(c) + 1, c->tooltip, kTipFont, kInk, 0);
+            const Text& t = text(reinterpret_cast<const char*>(c) + 1, i18n::translate(c->tooltip), kTipFont, kInk, 0);
             SDL_Rect tag{px.x + 3, px.y + 3, t.w + 6, t.h + 2};
             fill(tag, kNoticeText);
             blitText(t, tag.x + 3, tag.y + 1, canvasRect());
@@ -504,7 +533,7 @@ void Renderer::drawNotice(std::string_view notice) {
     // In the game's ink and gold, in the scene's lower right corner, clear of
     // the strip at the top and the narration beneath.
     static const int owner = 0;
-    const Text& t = text(&owner, std::string(notice), kBoxTitleFont, kNoticeText, 0);
+    const Text& t = text(&owner, i18n::translate(notice), kBoxTitleFont, kNoticeText, 0);
     SDL_Rect canvas = canvasRect();
     SDL_Rect box{canvas.w - t.w - 24 - 8, kSceneBottom - t.h - 8 - 8, t.w + 24, t.h + 8};
     SDL_RenderSetClipRect(sdl_, nullptr);

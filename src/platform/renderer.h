@@ -47,17 +47,22 @@ public:
         bool buttonPressed = false;  // its second button drawn pressed
         bool hints = false;      // the same hotspots outlined in the game's own style
         std::string_view notice;  // a short confirmation in the corner
+        bool pictureOnly = false;  // the form alone: no pointer's tip, ghost or message box
     };
     void draw(const forms::Desktop& desktop, const forms::Form& form, Options options);
     // The colour of the bars beside the canvas: the narration's black.
     static constexpr forms::Color kBars{0, 0, 0};
 
-    // Where the message box and its OK button lie, in pixels.
+    // Where the message box and its OK button lie, in pixels. Every text
+    // is given in Czech and drawn in the language in use.
     SDL_Rect messageBoxRect(const std::string& text);
     SDL_Rect messageBoxOkRect(const std::string& text, bool withButton = false);
     SDL_Rect messageBoxButtonRect(const std::string& text);  // the second button, left of OK
 
 private:
+    // How dark the form beneath an overlay gets.
+    static constexpr Uint8 kDimAlpha = 160;
+    static const forms::Form* formBeneath(const forms::Desktop& desktop, const forms::Form& form);
     // A drawn text, kept until what it shows changes.
     struct Text {
         std::string text;
@@ -96,6 +101,8 @@ private:
     void fill(SDL_Rect r, forms::Color c);
     void frame(SDL_Rect r, forms::Color c);
     void bevel(SDL_Rect r, bool sunken);
+    // A one-pixel frame: the top and left edges in one colour, the others in another.
+    void edges(SDL_Rect r, forms::Color topLeft, forms::Color bottomRight);
 
     SDL_Renderer* sdl_;
     std::filesystem::path data_;
@@ -107,6 +114,11 @@ private:
     std::unordered_map<const void*, Text> texts_;
     const forms::Desktop* desktop_ = nullptr;
 };
+
+// Splits text into lines no wider than `wrap` pixels of `f`, at spaces;
+// explicit line breaks are kept. A single word wider than the line stays
+// whole. With `wrap` 0 only the line breaks split it.
+std::vector<std::string> wrapLines(TTF_Font* f, const std::string& s, int wrap);
 
 // Pixels of a twips rectangle.
 inline SDL_Rect toPixels(forms::Rect r) {

@@ -5,20 +5,29 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "i18n/i18n.h"
 #include "platform/paths.h"
 #include "platform/pointers.h"
+#include "platform/quit_signals.h"
 #include "platform/snapshot.h"
+#include "platform/window_manager.h"
 
 namespace platform {
 
 namespace {
 constexpr int kSoundChannel = 0;
+// The background loop has a channel of its own: the effects never cut it off.
+// SDL_mixer mixes it on the audio device's own thread, so a loop playing never
+// wakes the event loop.
+constexpr int kAmbienceChannel = 1;
+constexpr int kAmbienceFadeMs = 700;
 constexpr std::uint64_t kNoticeMs = 2000;
 // Decoded pictures kept at 1×; the large set takes four times as much.
 constexpr std::size_t kPictureBudget = 8u << 20;
@@ -62,14 +71,55 @@ bool softwareRasteriser(const std::string& glName) {
         if (glName.find(s) != std::string::npos) return true;
     return false;
 }
+
+// Without a display SDL falls back to drivers that show nothing: the game
+// would run unseen, and a player who tries again would gather more of them.
+// Only a driver asked for by name (SDL_VIDEODRIVER, as the tests do) may be one.
+void requireDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    bool invisible = !driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
+    if (!invisible || (asked && *asked)) return;
+    const char* x = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    std::string which = x && *x ? std::string("DISPLAY=") + x
+                        : wayland && *wayland ? std::string("WAYLAND_DISPLAY=") + wayland
+                                              : "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    throw std::runtime_error("no display could be opened (" + which + ")");
+}
+
+// The reason a screenshot failed, as the notice tells it to the player.
+std::string czechReason(std::error_code code) {
+    static const std::pair<std::errc, const char*> reasons[] = {
+        {std::errc::no_space_on_device, "disk je plný"},
+        {std::errc::permission_denied, "do složky nelze zapisovat"},
+        {std::errc::operation_not_permitted, "do složky nelze zapisovat"},
+        {std::errc::read_only_file_system, "do složky nelze zapisovat"},
+        {std::errc::no_such_file_or_directory, "složka neexistuje"},
+        {std::errc::not_a_directory, "složka neexistuje"},
+    };
+    for (const auto& [errc, text] : reasons)
+        if (code == errc) return text;
+    return "chyba zápisu";
+}
 }  // namespace
 
 SdlPlatform::SdlPlatform(std::filesystem::path data) : data_(std::move(data)) {
+    // Before SDL starts any thread, so that the signals reach only ours.
+    quitSignals_ = std::make_unique<QuitSignals>([] {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    });
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (timing()) SDL_Log("platform starts %.0f ms after start", processAgeMs());
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) throw std::runtime_error(SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0)
+        throw std::runtime_error(std::string("no display could be opened: ") + SDL_GetError());
+    requireDisplay();
     if (timing()) SDL_Log("video ready %.0f ms after start", processAgeMs());
     TTF_Init();
     settingsFile_ = settingsPath();
+    if (!settingsFile_.empty()) removeStaleTemporaries(settingsFile_);
     Loaded loaded = loadSettings(settingsFile_);
     if (loaded.warning) std::cerr << "trovanka2: " << *loaded.warning << "\n";
     settings_ = loaded.settings;
@@ -77,6 +127,7 @@ SdlPlatform::SdlPlatform(std::filesystem::path data) : data_(std::move(data)) {
 }
 
 SdlPlatform::~SdlPlatform() {
+    quitSignals_.reset();  // nothing wakes SDL's queue once it is gone
     if (audio_) {
         Mix_HaltChannel(-1);
         for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
@@ -86,6 +137,7 @@ SdlPlatform::~SdlPlatform() {
     freePointers();
     for (auto& [form, icon] : icons_)
         if (icon) SDL_FreeSurface(icon);
+    thumbnails_.reset();
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
@@ -105,7 +157,8 @@ void SdlPlatform::openAudio() {
         return;
     }
     audio_ = true;
-    Mix_AllocateChannels(1);
+    Mix_AllocateChannels(2);
+    Mix_Volume(-1, settings_.volume * MIX_MAX_VOLUME / 100);
     // The built-in default sound: a short soft two-tone beep.
     for (int i = 0; i < 22050 / 6; ++i) {
         double t = i / 22050.0, env = std::exp(-t * 18.0);
@@ -187,11 +240,12 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     SDL_GetDisplayUsableBounds(0, &usable);
     int k = Viewport::wholeScale(usable.w, usable.h, w, h);
     Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
-    if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(form.title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * k, h * k, flags);
     if (!window_) throw std::runtime_error(SDL_GetError());
     if (timing()) SDL_Log("window made %.0f ms after start", processAgeMs());
     SDL_SetWindowMinimumSize(window_, w / 2, h / 2);
+    managed_ = windowManagerAnswers(window_);
+    if (settings_.fullscreen) coverScreen(true);
     createRenderer();
     renderer_ = std::make_unique<Renderer>(sdl_, data_);
     renderer_->pictures().onReady = [type = picturesReady_] {
@@ -213,14 +267,26 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
     if (timing()) SDL_Log("window shown %.0f ms after start", processAgeMs());
-    updateViewport();
-    redraw();
-    if (timing()) SDL_Log("first frame shown %.0f ms after start", processAgeMs());
-    openAudio();
     try {
+        endOnMissingAsset([this] {
+            updateViewport();
+            redraw();
+        });
+        if (timing()) SDL_Log("first frame shown %.0f ms after start", processAgeMs());
+        openAudio();
         loop([] { return false; });
-    } catch (const forms::ProgramEnded&) {
-        // Ends at once: no question, nothing saved.
+    } catch (const forms::ProgramEnded& end) {
+        // Ends at once, with no question; the caller saves the game. A failure
+        // goes on to be reported; the player's ways out end here.
+        if (end.failure) throw;
+    }
+}
+
+void SdlPlatform::endOnMissingAsset(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const MissingAsset& e) {
+        desktop_->endProgram(e.what());
     }
 }
 
@@ -232,8 +298,16 @@ void SdlPlatform::runModal(const std::function<bool()>& done) {
 }
 
 void SdlPlatform::loop(const std::function<bool()>& done) {
+    endOnMissingAsset([&] { loopUntil(done); });
+}
+
+void SdlPlatform::loopUntil(const std::function<bool()>& done) {
     while (!done()) {
-        if (dirty_) redraw();
+        if (quitSignals_->received()) desktop_->endProgram();
+        if (dirty_) {
+            redraw();
+            updateAmbience();
+        }
         if (clickStarted_) {
             double ms = (SDL_GetPerformanceCounter() - clickStarted_) * 1000.0 / SDL_GetPerformanceFrequency();
             SDL_Log("click handled and drawn in %.2f ms", ms);
@@ -314,13 +388,13 @@ bool SdlPlatform::handleGlobalKey(const SDL_Event& e) {
 }
 
 void SdlPlatform::handle(const SDL_Event& e) {
-    if (e.type == SDL_QUIT) throw forms::ProgramEnded{};
+    if (e.type == SDL_QUIT) desktop_->endProgram();
     if (e.type == picturesReady_) {
         renderer_->pictures().collect();
         return;
     }
     if (e.type == SDL_WINDOWEVENT) {
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw forms::ProgramEnded{};
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) desktop_->endProgram();
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateViewport();
         // Only what shows or uncovers the picture needs drawing again.
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
@@ -360,6 +434,9 @@ void SdlPlatform::handle(const SDL_Event& e) {
             switch (e.key.keysym.sym) {
                 case SDLK_LEFT: desktop_->keyDown(forms::Key::Left, shift); break;
                 case SDLK_RIGHT: desktop_->keyDown(forms::Key::Right, shift); break;
+                case SDLK_UP: desktop_->keyDown(forms::Key::Up, shift); break;
+                case SDLK_DOWN: desktop_->keyDown(forms::Key::Down, shift); break;
+                case SDLK_ESCAPE: desktop_->keyDown(forms::Key::Escape); break;
                 case SDLK_HOME: desktop_->keyDown(forms::Key::Home, shift); break;
                 case SDLK_END: desktop_->keyDown(forms::Key::End, shift); break;
                 case SDLK_BACKSPACE: desktop_->keyDown(forms::Key::Backspace); break;
@@ -472,39 +549,96 @@ void SdlPlatform::notify(std::string text) {
     dirty_ = true;
 }
 
-void SdlPlatform::saveSettings() {
-    if (auto problem = platform::saveSettings(settingsFile_, settings_))
+void SdlPlatform::saveSettings(const Settings& before) {
+    if (auto problem = platform::saveChangedSettings(settingsFile_, before, settings_))
         std::cerr << "trovanka2: " << *problem << "\n";
 }
 
 void SdlPlatform::toggleFullscreen() {
+    const Settings before = settings_;
     settings_.fullscreen = !settings_.fullscreen;
-    SDL_SetWindowFullscreen(window_, settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    coverScreen(settings_.fullscreen);
     updateViewport();
-    saveSettings();
-    notify(settings_.fullscreen ? "Celá obrazovka (F11 zpět)" : "Hra v okně");
+    saveSettings(before);
+    notify(settings_.fullscreen ? N_("Celá obrazovka (F11 zpět)") : N_("Hra v okně"));
+}
+
+std::string SdlPlatform::thumbnailPng(const forms::Form& form) {
+    if (!desktop_) return {};
+    if (!thumbnails_) thumbnails_ = std::make_unique<Thumbnails>(data_);
+    return thumbnails_->make(*desktop_, form);
+}
+
+void SdlPlatform::definePicture(const std::string& name, std::string png) {
+    if (renderer_) renderer_->pictures().define(name, std::move(png));
+}
+
+void SdlPlatform::setVolume(int percent) {
+    percent = std::clamp(percent, 0, 100);
+    if (percent == settings_.volume) return;
+    const Settings before = settings_;
+    settings_.volume = percent;
+    if (audio_) Mix_Volume(-1, percent * MIX_MAX_VOLUME / 100);
+    saveSettings(before);
+}
+
+void SdlPlatform::setLanguage(i18n::Language language) {
+    if (language == i18n::language() && settings_.language == language) return;
+    const Settings before = settings_;
+    settings_.language = language;
+    i18n::setLanguage(language);
+    saveSettings(before);
+}
+
+void SdlPlatform::coverScreen(bool on) {
+    if (managed_) {
+        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        return;
+    }
+    // No window manager would answer SDL's request: the borderless window
+    // itself covers its display, and goes back where it was.
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) return;
+        SDL_SetWindowPosition(window_, screen.x, screen.y);
+        SDL_SetWindowSize(window_, screen.w, screen.h);
+        SDL_RaiseWindow(window_);
+    } else if (windowed_.w > 0) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
 }
 
 void SdlPlatform::toggleMute() {
+    const Settings before = settings_;
     settings_.muted = !settings_.muted;
     if (settings_.muted && audio_) Mix_HaltChannel(-1);
-    saveSettings();
-    notify(settings_.muted ? "Zvuk vypnut (Ctrl+M)" : "Zvuk zapnut");
+    playingAmbience_.clear();
+    updateAmbience();
+    saveSettings(before);
+    notify(settings_.muted ? N_("Zvuk vypnut (Ctrl+M)") : N_("Zvuk zapnut"));
 }
 
 void SdlPlatform::screenshot() {
     forms::Form* form = desktop_->front();
     if (!form) return;
+    PicturesFolder where = picturesFolder();
+    if (where.folder.empty()) {
+        std::cerr << "trovanka2: cannot write a screenshot: " << where.problem << "\n";
+        notify(N_("Snímek se nepodařilo uložit: chybí složka na obrázky"));
+        return;
+    }
     std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
-    std::filesystem::path folder = picturesFolder();
-    std::filesystem::path file = snapshotFile(folder, local);
+    std::filesystem::path file = snapshotFile(where.folder, local);
     // The logical canvas at 1×, drawn apart from the window.
     int w = forms::toPixels(form->rect().width), h = forms::toPixels(form->rect().height);
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* soft = canvas ? SDL_CreateSoftwareRenderer(canvas) : nullptr;
-    bool ok = false;
+    std::optional<WriteError> failed;
     if (soft) {
         {
             Renderer r(soft, data_);
@@ -512,12 +646,18 @@ void SdlPlatform::screenshot() {
             SDL_RenderPresent(soft);
         }
         SDL_DestroyRenderer(soft);
-        ok = !folder.empty() && IMG_SavePNG(canvas, file.c_str()) == 0;
+        failed = savePng(canvas, file);
+    } else {
+        failed = WriteError{std::make_error_code(std::errc::not_enough_memory),
+                            "cannot draw a screenshot: " + std::string(SDL_GetError())};
     }
     if (canvas) SDL_FreeSurface(canvas);
-    if (ok) notify("Snímek uložen: " + file.filename().string());
-    else notify("Snímek se nepodařilo uložit");
-    if (!ok) std::cerr << "trovanka2: cannot write " << file.string() << ": " << SDL_GetError() << "\n";
+    if (!failed) {
+        notify(i18n::compose(N_("Snímek uložen: %s"), shownPath(file)));
+        return;
+    }
+    std::cerr << "trovanka2: " << failed->message << "\n";
+    notify(i18n::compose(N_("Snímek se nepodařilo uložit do %s"), shownPath(where.folder) + ": " + czechReason(failed->code)));
 }
 
 std::string SdlPlatform::clipboardText() {
@@ -540,6 +680,26 @@ void SdlPlatform::playSound(std::string_view name) {
     Mix_Chunk* chunk = sound(soundPath(data_, name));
     // One channel: a new sound cuts off the one playing.
     Mix_PlayChannel(kSoundChannel, chunk ? chunk : fallback_, 0);
+}
+
+void SdlPlatform::updateAmbience() {
+    if (!audio_) return;
+    std::string wanted;
+    if (!settings_.muted)
+        for (const Ambience& a : ambiences_)
+            if (a.place->shown()) {
+                wanted = a.loop;
+                break;
+            }
+    if (wanted == playingAmbience_) return;
+    playingAmbience_ = wanted;
+    Mix_Chunk* chunk = wanted.empty() ? nullptr : sound(soundPath(data_, wanted));
+    // A missing loop is silence, never the default beep over and over.
+    // SDL_mixer cannot fade out a loop that is still fading in: that one stops at once.
+    if (chunk) Mix_FadeInChannel(kAmbienceChannel, chunk, -1, kAmbienceFadeMs);
+    else if (wanted.empty() && Mix_FadingChannel(kAmbienceChannel) != MIX_FADING_IN)
+        Mix_FadeOutChannel(kAmbienceChannel, kAmbienceFadeMs);
+    else Mix_HaltChannel(kAmbienceChannel);
 }
 
 }  // namespace platform

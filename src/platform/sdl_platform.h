@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/quit_signals.h"
 #include "platform/renderer.h"
 #include "platform/settings.h"
+#include "platform/thumbnail.h"
 #include "platform/viewport.h"
 
 namespace platform {
@@ -35,12 +37,30 @@ public:
     void leadsTo(const forms::Control& hotspot, const forms::Control& place) override {
         ways_.push_back({&hotspot, &place});
     }
+    std::string thumbnailPng(const forms::Form& form) override;
+    void definePicture(const std::string& name, std::string png) override;
+    int volume() const override { return settings_.volume; }
+    void setVolume(int percent) override;
+    void setLanguage(i18n::Language language) override;
+    bool fullscreen() const override { return settings_.fullscreen; }
+    void setFullscreen(bool on) override {
+        if (on != settings_.fullscreen) toggleFullscreen();
+    }
+    void ambience(const forms::Control& place, std::string_view loop) override {
+        ambiences_.push_back({&place, std::string(loop)});
+    }
+    // Starts, changes or stops the background loop to match the place on
+    // screen; the window calls it after every change it draws.
+    void updateAmbience();
 
 private:
     static std::string clipboardText();
     void createRenderer();
     void openAudio();
     void loop(const std::function<bool()>& done);
+    void loopUntil(const std::function<bool()>& done);
+    // A picture or font that fails during play ends the game, naming the file.
+    void endOnMissingAsset(const std::function<void()>& work);
     void handle(const SDL_Event& e);
     bool handleGlobalKey(const SDL_Event& e);
     void handleMessageBox(const SDL_Event& e);
@@ -51,12 +71,16 @@ private:
     void loadPointers(int density);
     void freePointers();
     void toggleFullscreen();
+    // Makes the window cover its display or go back, with or without a
+    // window manager to ask.
+    void coverScreen(bool on);
     void toggleMute();
     void screenshot();
     void notify(std::string text);
-    void saveSettings();
+    void saveSettings(const Settings& before);
     Mix_Chunk* sound(const std::filesystem::path& file);
 
+    std::unique_ptr<QuitSignals> quitSignals_;
     std::filesystem::path data_;
     forms::Desktop* desktop_ = nullptr;
     SDL_Window* window_ = nullptr;
@@ -75,6 +99,8 @@ private:
     bool hints_ = false;  // Tab held: every reachable hotspot outlined
     std::string notice_;
     std::uint64_t noticeUntil_ = 0;
+    bool managed_ = true;    // a window manager answers fullscreen requests
+    SDL_Rect windowed_{};    // where the window was before it covered the screen itself
     std::filesystem::path settingsFile_;
     Settings settings_;
     Uint32 picturesReady_ = 0;
@@ -87,11 +113,19 @@ private:
     std::vector<Way> ways_;
     std::vector<std::string> prefetched_;
 
+    struct Ambience {
+        const forms::Control* place;
+        std::string loop;
+    };
+    std::vector<Ambience> ambiences_;
+    std::string playingAmbience_;  // the loop on its channel now, empty for none
+
     bool audioTried_ = false;
     bool audio_ = false;
     std::map<std::filesystem::path, Mix_Chunk*> chunks_;
     Mix_Chunk* fallback_ = nullptr;
     std::vector<Sint16> fallbackSamples_;
+    std::unique_ptr<Thumbnails> thumbnails_;
 };
 
 }  // namespace platform

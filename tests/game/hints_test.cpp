@@ -12,12 +12,14 @@
 #include <set>
 #include <sstream>
 
+#include "catalogue.h"
 #include "core/game.h"
 #include "core/hints.h"
 #include "core/script_hooks.h"
 #include "intro/start_up.h"
 #include "platform/renderer.h"
 #include "platform/script.h"
+#include "saved_world.h"
 
 namespace {
 const std::filesystem::path kWalkthroughs = std::filesystem::path(__FILE__).parent_path().parent_path() / "walkthroughs";
@@ -223,9 +225,28 @@ TEST(Hints, TelephoneNumbersAreFilledIn) {
     for (const core::HintRow& row : core::hintTable()) {
         std::string action = game.hints.line(row, 2);
         EXPECT_EQ(action.find('$'), std::string::npos) << row.goal;
+        EXPECT_EQ(action.find("%s"), std::string::npos) << row.goal;
         if (std::string_view(row.action).ends_with("$hanged")) EXPECT_TRUE(action.ends_with("815")) << action;
         if (std::string_view(row.action).ends_with("$door")) EXPECT_TRUE(action.ends_with("-156")) << action;
     }
+}
+
+// The step reached and the count go into a saved game and come back with it.
+TEST(Hints, ASavedGameKeepsTheStepAndTheCount) {
+    TempFolder folder;
+    SavedWorld w(folder.path, 7);
+    w.startUp.Form1.show();
+    Ran r = runIn(w, "click přeskoč\nok\nclick help\nclick nápověda\nclick nápověda\nok\nsave hinted\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    SavedWorld fresh(folder.path, 99);
+    r = runIn(fresh, "load hinted\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(fresh.game.hints.taken(), 2);
+    EXPECT_EQ(fresh.game.hints.step(), 2);
+    const core::HintRow* row = fresh.game.hints.current();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(fresh.game.hints.ask(), fresh.game.hints.line(*row, 2)) << "the third step, not the nudge again";
+    EXPECT_EQ(fresh.game.endings.nápovědytheend.caption(), "Vzal sis 3 nápovědy.");
 }
 
 TEST(Hints, TableNamesOnlyTheListedPlacesAndFitsTheBox) {
@@ -246,10 +267,17 @@ TEST(Hints, TableNamesOnlyTheListedPlacesAndFitsTheBox) {
     for (const core::HintRow& row : core::hintTable()) {
         EXPECT_TRUE(goals.insert(row.goal).second) << "two rows for \"" << row.goal << "\"";
         EXPECT_FALSE(row.reaches.empty()) << row.goal;
-        for (const auto* lines : {&row.czech, &row.english}) {
+        std::array<std::string, 3> czech, english;
+        for (int i = 0; i < 3; ++i) {
+            czech[i] = row.czech[i];
+            catalogue::English inEnglish;
+            english[i] = i18n::translate(row.czech[i]);
+            EXPECT_NE(english[i], czech[i]) << row.goal << ": no English for \"" << czech[i] << "\"";
+        }
+        for (const auto* lines : {&czech, &english}) {
             std::set<std::string> distinct(lines->begin(), lines->end());
             EXPECT_EQ(distinct.size(), 3u) << row.goal << ": three different steps";
-            for (const char* line : *lines) {
+            for (const std::string& line : *lines) {
                 std::string text = lower(line);
                 for (const auto& [place, giveaways] : words) {
                     bool listed = std::find(row.places.begin(), row.places.end(), place) != row.places.end();
@@ -259,8 +287,7 @@ TEST(Hints, TableNamesOnlyTheListedPlacesAndFitsTheBox) {
                 }
                 // The widest numbers a telephone can show.
                 std::string shown = line;
-                for (const char* mark : {"$hanged", "$door"})
-                    if (auto at = shown.find(mark); at != std::string::npos) shown.replace(at, strlen(mark), "-9999");
+                if (auto at = shown.find("%s"); at != std::string::npos) shown.replace(at, 2, "-9999");
                 platform::BoxText box = platform::messageBoxText(TROVANKA_DATA_DIR, shown);
                 EXPECT_LE(box.lines.size(), 3u) << row.goal << ": \"" << line << "\" takes " << box.lines.size()
                                                 << " lines";
