@@ -7,7 +7,7 @@
 namespace core {
 
 namespace {
-using P = Place;
+using P = Secret;
 
 bool has(const forms::Control& item) { return item.visible(); }
 

@@ -5,15 +5,15 @@
 
 namespace core {
 
-bool placeFound(const Game& g, Place p) {
+bool placeFound(const Game& g, Secret p) {
     switch (p) {
-        case Place::Tobacconist: return g.map.jditrafika.visible();
-        case Place::Pub: return g.map.jdihospoda.visible();
-        case Place::Forest: return g.map.jdiles.visible();
+        case Secret::Tobacconist: return g.map.jditrafika.visible();
+        case Secret::Pub: return g.map.jdihospoda.visible();
+        case Secret::Forest: return g.map.jdiles.visible();
         // The first cabin's door, once the card opened it, uncovers the second one.
-        case Place::SecretDoor: return !g.toilets.dveře1.visible();
-        case Place::Passage: return !g.toilets.dveře1.visible() && !g.toilets.dveřesecret.visible();
-        case Place::Ship: return g.passage.loď.visible() || g.endings.outrospecial.visible();
+        case Secret::SecretDoor: return !g.toilets.dveře1.visible();
+        case Secret::Passage: return !g.toilets.dveře1.visible() && !g.toilets.dveřesecret.visible();
+        case Secret::Ship: return g.passage.loď.visible() || g.endings.outrospecial.visible();
     }
     return false;
 }
@@ -30,9 +30,9 @@ const HintRow* Hints::current() const {
 
 std::string Hints::line(const HintRow& row, int step) const {
     const char* czech = row.czech[step];
-    if (!std::string_view(czech).contains("%s")) return czech;
+    if (std::string_view(czech).find("%s") == std::string_view::npos) return czech;
     // The number as the telephone's box wants it typed; the action says which.
-    bool door = std::string_view(row.action).contains("$door");
+    bool door = std::string_view(row.action).find("$door") != std::string_view::npos;
     return i18n::compose(czech, std::to_string(door ? g.state.secretdoornumber : g.state.hangmannumber));
 }
 

@@ -15,10 +15,10 @@ class Game;
 // game's state shows another one has begun (a secret is used in play).
 enum class Route { Official, Passage, Aliens };
 
-// Places the story reveals; a hint names one only once the player found it.
+// Places the story reveals (secrets until found); a hint names one only once the player found it.
 // The town map's other places (home, building site, park, toilets, factory)
 // are known from the start.
-enum class Place { Tobacconist, Pub, Forest, SecretDoor, Passage, Ship };
+enum class Secret { Tobacconist, Pub, Forest, SecretDoor, Passage, Ship };
 
 struct HintRow {
     const char* goal;  // a short name, for tests and for reading the table
@@ -29,7 +29,7 @@ struct HintRow {
     const char* action;
     // Controls whose use reaches the goal (the action's own target among them).
     std::vector<const char*> reaches;
-    std::vector<Place> places;  // every place the three lines name
+    std::vector<Secret> places;  // every place the three lines name
     // Written in Czech; the catalogue has them in English. A line with the
     // number to dial has %s where the number goes.
     std::array<const char*, 3> czech;
@@ -38,7 +38,7 @@ struct HintRow {
 // The table, most urgent first: the first row whose condition holds is the hint.
 const std::vector<HintRow>& hintTable();
 
-bool placeFound(const Game& g, Place p);
+bool placeFound(const Game& g, Secret p);
 
 class Hints {
 public:

@@ -22,7 +22,7 @@
 #include "saved_world.h"
 
 namespace {
-const std::filesystem::path kWalkthroughs = std::filesystem::path(__FILE__).parent_path().parent_path() / "walkthroughs";
+const std::filesystem::path kWalkthroughs = std::filesystem::path(TROVANKA_SOURCE_DIR) / "tests" / "walkthroughs";
 constexpr std::uint32_t kSeeds[] = {1, 2, 2026};
 // "Within the next few lines": the hint's action is one of the next this many.
 constexpr std::size_t kFewLines = 8;
@@ -48,14 +48,14 @@ std::vector<std::string> commandsOf(const std::filesystem::path& file) {
     return commands;
 }
 
-const char* placeName(core::Place p) {
+const char* placeName(core::Secret p) {
     switch (p) {
-        case core::Place::Tobacconist: return "tobacconist";
-        case core::Place::Pub: return "pub";
-        case core::Place::Forest: return "forest";
-        case core::Place::SecretDoor: return "secret door";
-        case core::Place::Passage: return "passage";
-        case core::Place::Ship: return "ship";
+        case core::Secret::Tobacconist: return "tobacconist";
+        case core::Secret::Pub: return "pub";
+        case core::Secret::Forest: return "forest";
+        case core::Secret::SecretDoor: return "secret door";
+        case core::Secret::Passage: return "passage";
+        case core::Secret::Ship: return "ship";
     }
     return "?";
 }
@@ -72,8 +72,9 @@ Walk walk(const std::filesystem::path& file, std::uint32_t seed) {
     platform::ScriptRunner runner{host, desktop, hooks, out};
     Walk w;
     w.commands = commandsOf(file);
+    if (w.commands.empty()) w.faults.push_back("cannot read " + file.string());
     std::size_t index = 0;
-    runner.beforeLine = [&](const std::string&) {
+    runner.beforeLine = [&] {
         const std::size_t line = index++;
         if (desktop.front() != &game.hra2 || desktop.messageBoxText()) return;
         bool playing = game.map.mapa.visible();
@@ -84,7 +85,7 @@ Walk walk(const std::filesystem::path& file, std::uint32_t seed) {
             w.faults.push_back("no hint before line " + std::to_string(line + 1) + ": " + w.commands[line]);
             return;
         }
-        for (core::Place p : row->places)
+        for (core::Secret p : row->places)
             if (!core::placeFound(game, p))
                 w.faults.push_back("\"" + std::string(row->goal) + "\" names the " + placeName(p) +
                                    " before it is found, at line " + std::to_string(line + 1));
@@ -251,13 +252,13 @@ TEST(Hints, ASavedGameKeepsTheStepAndTheCount) {
 
 TEST(Hints, TableNamesOnlyTheListedPlacesAndFitsTheBox) {
     // Words that give a place away, in either language.
-    const std::map<core::Place, std::vector<std::string>> words = {
-        {core::Place::Tobacconist, {"trafik", "tobacconist", "prodavač", "shopkeeper"}},
-        {core::Place::Pub, {"hospod", "putyk", "the pub ", "the pub.", "barman"}},
-        {core::Place::Forest, {" les ", " lese", " lesa", "forest", "oběšen", "hanged"}},
-        {core::Place::SecretDoor, {"tajné dveř", "tajných dveř", "tajnými dveř", "secret door", "tabulk", "plate"}},
-        {core::Place::Passage, {"tajné chodb", "tajná chodb", "secret passage", "tunel"}},
-        {core::Place::Ship, {"lodi", "loď", "ship"}},
+    const std::map<core::Secret, std::vector<std::string>> words = {
+        {core::Secret::Tobacconist, {"trafik", "tobacconist", "prodavač", "shopkeeper"}},
+        {core::Secret::Pub, {"hospod", "putyk", "the pub ", "the pub.", "barman"}},
+        {core::Secret::Forest, {" les ", " lese", " lesa", "forest", "oběšen", "hanged"}},
+        {core::Secret::SecretDoor, {"tajné dveř", "tajných dveř", "tajnými dveř", "secret door", "tabulk", "plate"}},
+        {core::Secret::Passage, {"tajné chodb", "tajná chodb", "secret passage", "tunel"}},
+        {core::Secret::Ship, {"lodi", "loď", "ship"}},
     };
     auto lower = [](std::string s) {
         for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
