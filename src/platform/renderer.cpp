@@ -485,7 +485,7 @@ void Renderer::drawMessageBox(const std::string& s, const std::optional<forms::B
     blitText(body, box.x + 20, box.y + 24 + 20, box);
     static const int okOwner = 0, buttonOwner = 0;
     drawBoxButton(&okOwner, messageBoxOkRect(s, button.has_value()), "OK", options.okPressed);
-    if (button) drawBoxButton(&buttonOwner, messageBoxButtonRect(s), button->caption, options.buttonPressed);
+    if (button) drawBoxButton(&buttonOwner, messageBoxButtonRect(s), i18n::translate(button->caption), options.buttonPressed);
     frame(box, kInk);
     SDL_Rect inner{box.x + 1, box.y + 1, box.w - 2, box.h - 2};
     frame(inner, kInk);
