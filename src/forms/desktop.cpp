@@ -13,6 +13,9 @@ int Host::textHeight(const std::string& text, const Font& font, int) {
 
 Desktop::Desktop(Host& host) : host_(host) {
     messageBox_.onAnswer = [this](int button) { answerMessageBox(button); };
+    messageBox_.onSide = [this] {
+        if (side_) pressMessageBoxButton(side_->name);
+    };
 }
 
 void Desktop::addForm(Form& form) {
@@ -139,6 +142,17 @@ void Desktop::mouseMove(Point p) {
     Control* target = captured_ ? captured_ : hovered();
     if (target && target->onMouseMove) target->onMouseMove({MouseButton::Left, relative(*target, p)});
     settled();
+}
+
+void Desktop::mouseWheel(int notches) {
+    if (message_ || dragged_ || notches == 0) return;
+    Control* target = hovered();
+    if (!target) target = front();
+    for (Control* c = target; c; c = c->parent())
+        if (c->onMouseWheel) {
+            c->onMouseWheel(notches);
+            return;
+        }
 }
 
 void Desktop::mouseDown(MouseButton b, Point p) {
@@ -297,15 +311,19 @@ void Desktop::runDue() {
     if (fired) settled();
 }
 
-void Desktop::openModal(Form& form) {
-    form.desktop_ = this;
-    // Centred on the front window, in whole pixels, never above its top.
+void Desktop::centre(Form& form) const {
+    // On the front window, in whole pixels, never above its top.
     Rect r = form.rect();
     if (const Form* owner = front()) {
         r.left = toTwips((toPixels(owner->rect().width) - toPixels(r.width)) / 2);
         r.top = toTwips(std::max(0, (toPixels(owner->rect().height) - toPixels(r.height)) / 2));
     }
     form.setRect(r);
+}
+
+void Desktop::openModal(Form& form) {
+    form.desktop_ = this;
+    centre(form);
     // A press that opened it is over: the release goes nowhere.
     captured_ = nullptr;
     if (!isModal(&form)) modals_.push_back(&form);
@@ -326,13 +344,19 @@ void Desktop::closeModal(Form& form) {
     invalidate();
 }
 
+void Desktop::layOutMessageBox() {
+    const Form* owner = front();
+    messageBox_.setUp(host_, owner ? owner->title() : std::string(), *message_, answers_, side_ ? &*side_ : nullptr);
+}
+
 int Desktop::messageBox(std::string text, std::vector<std::string> buttons) {
     if (buttons.empty()) buttons.emplace_back("OK");
-    const Form* owner = front();
-    messageBox_.setUp(host_, owner ? owner->title() : std::string(), text, buttons);
     // A box opened while one is open shows its text in the same box; one
     // answer closes both.
     message_ = std::move(text);
+    answers_ = std::move(buttons);
+    side_.reset();
+    layOutMessageBox();
     answer_ = 0;
     openModal(messageBox_);
     invalidate();
@@ -340,10 +364,37 @@ int Desktop::messageBox(std::string text, std::vector<std::string> buttons) {
     return answer_;
 }
 
+void Desktop::messageBox(std::string text, BoxButton side) {
+    message_ = std::move(text);
+    answers_ = {"OK"};
+    side_ = std::move(side);
+    layOutMessageBox();
+    answer_ = 0;
+    openModal(messageBox_);
+    invalidate();
+    waitWhileModal([this] { return !message_.has_value(); });
+}
+
+void Desktop::setMessageBoxText(std::string text) {
+    if (!message_) return;
+    message_ = std::move(text);
+    layOutMessageBox();
+    centre(messageBox_);
+    invalidate();
+}
+
+bool Desktop::pressMessageBoxButton(std::string_view name) {
+    if (!message_ || !side_ || side_->name != name) return false;
+    // The handler may open another box in its place: it runs from a copy.
+    if (auto onClick = side_->onClick) onClick();
+    return true;
+}
+
 void Desktop::answerMessageBox(int button) {
     if (!message_) return;
     answer_ = button;
     message_.reset();
+    side_.reset();
     closeModal(messageBox_);
 }
 

@@ -61,6 +61,7 @@ public:
     void mouseMove(Point p);
     void mouseDown(MouseButton b, Point p);
     void mouseUp(MouseButton b, Point p);
+    void mouseWheel(int notches);  // at the pointer's position
     void keyDown(Key k, bool shift = false);  // the front form's onKey first
     void textInput(std::string_view utf8);
 
@@ -122,7 +123,14 @@ public:
     // with one button for each caption ("OK" when none is given). It blocks
     // the calling handler and returns the index of the button pressed.
     int messageBox(std::string text, std::vector<std::string> buttons = {});
+    // The box with OK and `side` left of it, which leaves the box open.
+    void messageBox(std::string text, BoxButton side);
     const std::optional<std::string>& messageBoxText() const { return message_; }
+    const std::optional<BoxButton>& messageBoxButton() const { return side_; }
+    // While the box is open: shows `text` instead, the box laid out anew.
+    void setMessageBoxText(std::string text);
+    // Presses the box's side button when it is open and so named.
+    bool pressMessageBoxButton(std::string_view name);
     void answerMessageBox(int button);
     void dismissMessageBox() { answerMessageBox(0); }  // as its first button does
 
@@ -140,6 +148,8 @@ private:
     void scheduleTimer(Timer& t);
     void restartTooltip();
     void openModal(Form& form);
+    void centre(Form& form) const;
+    void layOutMessageBox();  // for message_, answers_ and side_
     // Runs the host's nested loop until `done`: the handler that opened a
     // modal form waits here.
     void waitWhileModal(const std::function<bool()>& done);
@@ -163,6 +173,8 @@ private:
     std::vector<Form*> modals_;  // open, bottom first
     MessageBox messageBox_;
     std::optional<std::string> message_;
+    std::vector<std::string> answers_;  // the open box's answering buttons
+    std::optional<BoxButton> side_;
     int answer_ = 0;
     int waiting_ = 0;  // handlers waiting in a modal loop
     std::optional<std::uint64_t> pausedAt_;

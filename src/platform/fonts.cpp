@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string_view>
 
+#include "forms/message_box.h"
 #include "platform/paths.h"
 
 namespace platform {
@@ -84,6 +86,28 @@ Fonts::Lines Fonts::lines(const std::string& s, const forms::Font& f, int wrap, 
 int Fonts::height(const std::string& s, const forms::Font& f, int wrap, float scale) {
     if (s.empty()) return 0;
     return static_cast<int>(std::ceil(lines(s, f, wrap, scale).height / scale));
+}
+
+BoxText messageBoxText(const std::filesystem::path& data, const std::string& text) {
+    // Callable before any window: the font library is opened for the
+    // measurement when nothing else holds it.
+    const bool started = TTF_WasInit() == 0;
+    if (started && TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
+    BoxText box;
+    {
+        using forms::MessageBox;
+        Fonts fonts(data);
+        TTF_Font* f = fonts.at(MessageBox::kFont, 1.0f);
+        box.width = MessageBox::kWidth - 2 * MessageBox::kMargin;
+        box.lines = wrapLines(f, text, box.width);
+        for (const std::string& line : box.lines) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(f, line.c_str(), &w, &h);
+            box.widest = std::max(box.widest, w);
+        }
+    }  // the fonts close before the library does
+    if (started) TTF_Quit();
+    return box;
 }
 
 }  // namespace platform

@@ -49,4 +49,13 @@ private:
 // whole. With `wrap` 0 only the line breaks split it.
 std::vector<std::string> wrapLines(TTF_Font* f, const std::string& s, int wrap);
 
+// How the message box sets `text` at 1×: its lines, the widest of them and
+// the width they must keep to, in pixels, measured with the box's own font.
+struct BoxText {
+    std::vector<std::string> lines;
+    int widest = 0;
+    int width = 0;
+};
+BoxText messageBoxText(const std::filesystem::path& data, const std::string& text);
+
 }  // namespace platform

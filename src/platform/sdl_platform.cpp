@@ -420,6 +420,13 @@ void SdlPlatform::handle(const SDL_Event& e) {
             else desktop_->mouseUp(b, at);
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            // Turned towards the player (or pushed right) scrolls to the right.
+            int notches = e.wheel.x - e.wheel.y;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            desktop_->mouseWheel(notches);
+            break;
+        }
         case SDL_TEXTINPUT: desktop_->textInput(e.text.text); break;
         case SDL_KEYDOWN: {
             bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0, ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
