@@ -164,6 +164,55 @@ TEST_F(MessageBoxTest, TakesMoreButtonsInARowAndSaysWhichWasPressed) {
     EXPECT_EQ(desktop.messageBox("zpráva"), 0);
 }
 
+TEST_F(MessageBoxTest, ASideButtonLeavesTheBoxOpenAndItsTextLaysTheBoxOutAnew) {
+    int pressed = 0;
+    const MessageBox* mb = nullptr;
+    Rect before;
+    host.user = [&] {
+        mb = static_cast<const MessageBox*>(&box());
+        const Button& side = mb->sideButton();
+        const Button& ok = button(0);
+        if (pressed == 0) {
+            // The two share the middle: the side button 100 pixels wide left of
+            // it, OK 80 pixels wide right of it, on one row.
+            EXPECT_TRUE(side.visible());
+            EXPECT_EQ(side.caption(), "Nápověda");
+            EXPECT_EQ(side.rect().left, toTwips(210 - 108));
+            EXPECT_EQ(side.rect().width, toTwips(100));
+            EXPECT_EQ(ok.rect().left, toTwips(210 + 8));
+            EXPECT_EQ(ok.rect().width, toTwips(80));
+            EXPECT_EQ(side.rect().top, ok.rect().top);
+            before = box().rect();
+            const int sideTop = side.rect().top;
+            clickAt(centre(side));
+            EXPECT_EQ(pressed, 1);
+            EXPECT_EQ(desktop.messageBoxText(), "tři\nřádky\ntextu") << "the press changed the text, the box stays";
+            // Two lines more: 30 pixels taller, still centred, its buttons at its foot.
+            EXPECT_EQ(box().rect().height, before.height + toTwips(30));
+            EXPECT_EQ(box().rect().top, before.top - toTwips(15));
+            EXPECT_EQ(side.rect().top, sideTop + toTwips(30));
+            EXPECT_EQ(ok.rect().top, side.rect().top);
+            EXPECT_EQ(desktop.modal(), mb);
+            return;
+        }
+        clickAt(centre(ok));
+    };
+    desktop.messageBox("zpráva", BoxButton{"nápověda", "Nápověda", [&] {
+                                               ++pressed;
+                                               desktop.setMessageBoxText("tři\nřádky\ntextu");
+                                           }});
+    EXPECT_EQ(pressed, 1) << "OK answers without pressing the side button";
+    EXPECT_FALSE(desktop.messageBoxText());
+    EXPECT_FALSE(desktop.messageBoxButton());
+    EXPECT_EQ(clicksUnder, 0);
+    // The next box without one shows none.
+    host.user = [&] {
+        EXPECT_FALSE(static_cast<const MessageBox&>(box()).sideButton().visible());
+        desktop.keyDown(Key::Return);
+    };
+    EXPECT_EQ(desktop.messageBox("zpráva"), 0);
+}
+
 TEST_F(MessageBoxTest, AnyFormCanBeModal) {
     Form menu{"menu", toTwips(200), toTwips(100), "menu", colors::paper};
     Button back{"back", {toTwips(10), toTwips(10), toTwips(80), toTwips(23)}, "zpět"};
