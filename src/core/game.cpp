@@ -20,10 +20,13 @@ Game::Game(platform::Platform& p, forms::Desktop& d, std::optional<std::uint32_t
     Timer1.onTimer = [this] { Timer1_Timer(); };
     hra2.onLoad = [this] { Form_Load(); };
     hra2.onKey = [this](forms::Key k) {
-        if (k != forms::Key::Escape || !openMenu) return false;
+        if (k != forms::Key::Escape || !openMenu) return strip.key(k);
         openMenu();
         return true;
     };
+    hra2.onFocusMove = [this](forms::Control* from, forms::Direction d) { return strip.moveFocus(from, d); };
+    wireSpeech();
+    desktop.pickUpOnClick = platform.pickUpByClick();
 }
 
 std::vector<Game::Scene> Game::scenes() {
@@ -70,6 +73,21 @@ void Game::stackWindow() {
     hra2.add(strip.inventory);
     for (const Scene& s : scenes()) hra2.add(s.box);
     hra2.add(text);
+}
+
+void Game::wireSpeech() {
+    // What the toolkit announces (the focus, a message box) and the narration
+    // line, once the handler that set it has finished.
+    text.mayGrow = true;
+    desktop.onAnnounce = [this](const std::string& t) { platform.speak(t); };
+    desktop.onSettled = [this] {
+        const bool fresh = std::exchange(narrated_, false);
+        // Turned on, it starts by reading the line as it stands.
+        if (!platform.speech()) return spokenNarration_.clear();
+        if (!fresh && text.caption() == spokenNarration_) return;
+        spokenNarration_ = text.caption();
+        platform.speak(spokenNarration_);
+    };
 }
 
 void Game::wireHover() {

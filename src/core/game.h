@@ -89,7 +89,10 @@ public:
     // Opens the pause menu (Esc, the strip's menu button), when the program has one.
     std::function<void()> openMenu;
 
-    void narrate(std::string caption) { text.setCaption(std::move(caption)); }
+    void narrate(std::string caption) {
+        text.setCaption(std::move(caption));
+        narrated_ = true;  // read aloud again, even the same line
+    }
     void play(std::string_view wave) { platform.playSound(wave); }
 
 private:
@@ -97,10 +100,13 @@ private:
     void Timer1_Timer();
     void stackWindow();
     void wireHover();
+    void wireSpeech();
     void wireAmbience();
     double rnd();  // uniform in [0, 1)
 
     std::optional<std::uint32_t> seed_;
+    bool narrated_ = false;
+    std::string spokenNarration_;
     std::mt19937 rng_;
 };
 

@@ -33,11 +33,8 @@ Strip::Strip(Game& game) : g(game) {
     konec.onClick = [this] { g.desktop.endProgram(); };
     // The help keeps its text; its second button asks for a hint, which
     // takes the text's place.
-    help.onClick = [this] {
-        g.desktop.messageBox(kHelpText, forms::BoxButton{"nápověda", N_("Nápověda"), [this] {
-                                 g.desktop.setMessageBoxText(g.hints.ask());
-                             }});
-    };
+    help.onClick = [this] { showHelp(kHelpText); };
+    prachy.tabStop = false;  // it shows the money; nothing to type there
     nabídka.tooltip = "menu (Esc)";
     nabídka.onClick = [this] {
         if (g.openMenu) g.openMenu();
@@ -56,6 +53,84 @@ Strip::Strip(Game& game) : g(game) {
         for (; notches > 0; --notches) scrollRowLeft();
         for (; notches < 0; ++notches) scrollRowRight();
     };
+}
+
+void Strip::showHelp(std::string text) {
+    g.desktop.messageBox(std::move(text), forms::BoxButton{"nápověda", N_("Nápověda"), [this] {
+                             g.desktop.setMessageBoxText(g.hints.ask());
+                         }});
+}
+
+bool Strip::reachable() const {
+    for (forms::PictureBox* scene : g.walkableScenes())
+        if (scene->shown()) return true;
+    return false;
+}
+
+namespace {
+bool within(const forms::Control* c, const forms::Control& container) {
+    for (; c; c = c->parent())
+        if (c == &container) return true;
+    return false;
+}
+}  // namespace
+
+void Strip::enter(std::optional<forms::Rect> from) {
+    inventory.show();
+    // The nearest of the strip above where the focus was, else its first item.
+    forms::Control* to = from ? forms::neighbour(g.hra2, from, forms::Direction::Up) : nullptr;
+    if (!within(to, inventory)) {
+        to = nullptr;
+        for (forms::Control* c : forms::focusable(g.hra2))
+            if (within(c, inventory) && (!to || (within(c, inv) && !within(to, inv)))) to = c;
+    }
+    if (to) g.desktop.focusOn(*to);
+}
+
+void Strip::leave(std::optional<forms::Rect> from) {
+    inventory.hide();
+    forms::Control* to = forms::neighbour(g.hra2, from, forms::Direction::Down);
+    if (to) g.desktop.focusOn(*to);
+}
+
+bool Strip::moveFocus(forms::Control* from, forms::Direction d) {
+    if (!reachable()) return false;
+    const std::optional<forms::Rect> origin = g.desktop.focusOrigin();
+    const bool inStrip = within(from, inventory);
+    if (!inventory.shown()) {
+        // Up past the topmost thing of the scene.
+        if (d != forms::Direction::Up || forms::neighbour(g.hra2, origin, d, from)) return false;
+        enter(origin);
+        return true;
+    }
+    if (inStrip && d == forms::Direction::Down) {
+        leave(origin);
+        return true;
+    }
+    return false;
+}
+
+bool Strip::key(forms::Key k) {
+    if (k == forms::Key::Help) {
+        // A hint straight away, in the help box with its button for the next one.
+        if (!g.desktop.modal() && g.desktop.front() == &g.hra2) showHelp(g.hints.ask());
+        return true;
+    }
+    if (!reachable()) return false;
+    const bool page = k == forms::Key::PageUp || k == forms::Key::PageDown;
+    if (k != forms::Key::Items && !page) return false;
+    forms::Control* focus = g.desktop.focused();
+    if (k == forms::Key::Items && inventory.shown()) {
+        leave(focus ? std::optional(focus->rectOnForm()) : std::nullopt);
+        return true;
+    }
+    if (!inventory.shown()) enter(focus ? std::optional(focus->rectOnForm()) : std::nullopt);
+    if (page) {
+        for (int i = 0; i < kPageSteps; ++i) k == forms::Key::PageDown ? scrollRowLeft() : scrollRowRight();
+        // The focus stays in the strip: on the same item, or the nearest shown.
+        if (focus && !g.desktop.focusOn(*focus)) enter(std::nullopt);
+    }
+    return true;
 }
 
 void Strip::scrollRowLeft() {

@@ -1,7 +1,11 @@
 #pragma once
 // The inventory strip at the top of the game window: the scrolling item
 // viewport, the help and exit buttons and the money display.
+#include <optional>
+#include <string>
+
 #include "forms/control.h"
+#include "forms/focus.h"
 #include "forms/textbox.h"
 #include "i18n/i18n.h"
 
@@ -38,7 +42,19 @@ struct Strip {
     forms::PictureBox lefts{"lefts", {9960, 0, 495, 975}, {.background = forms::colors::white}};
     forms::PictureBox inv{"inv", {kRowStart, 0, 15015, 975}, {.background = forms::colors::white}};
 
+    // Without a mouse: the keys and pad buttons that reach the strip. Up
+    // from the topmost thing of a scene brings the strip up and moves the
+    // focus into it, Down leaves it; a page scrolls the row; the Items key
+    // shows or leaves it; Help asks for a hint.
+    bool key(forms::Key k);
+    bool moveFocus(forms::Control* from, forms::Direction d);
+    static constexpr int kPageSteps = 120;  // a page of the row: about an item
+
 private:
+    bool reachable() const;  // a scene the strip slides in over is shown
+    void showHelp(std::string text);
+    void enter(std::optional<forms::Rect> from);  // shows the strip, focuses its nearest
+    void leave(std::optional<forms::Rect> from);  // hides it, focuses the nearest beneath
     void scrollRowLeft();   // reveals the items further right
     void scrollRowRight();  // reveals the items further left
     Game& g;

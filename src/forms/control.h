@@ -53,6 +53,9 @@ public:
     std::string tooltip;
     Pointer pointer = Pointer::Default;
     bool draggable = false;
+    // Whether the keyboard's focus stops here when it reacts to a click (a
+    // text box that only shows a number does not).
+    bool tabStop = true;
 
     std::function<void()> onClick;
     std::function<void(const MouseEvent&)> onMouseDown;
@@ -161,6 +164,8 @@ public:
     Align align() const { return align_; }
     bool wordWrap() const { return wordWrap_; }
     int padding() const { return padding_; }
+    // May be drawn larger for a player who needs bigger text, where it fits.
+    bool mayGrow = false;
 
 private:
     std::string caption_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace forms {
@@ -118,7 +119,9 @@ void Desktop::restartTooltip() {
 
 void Desktop::settled() {
     // An answer to a modal form is not the end of the event that opened it.
-    if (afterEvent && !modal() && waiting_ == 0) afterEvent();
+    if (modal() || waiting_ != 0) return;
+    if (onSettled) onSettled();
+    if (afterEvent) afterEvent();
 }
 
 void Desktop::waitWhileModal(const std::function<bool()>& done) {
@@ -135,6 +138,8 @@ void Desktop::mouseMove(Point p) {
     if (p == mouse_) return;
     mouse_ = p;
     restartTooltip();
+    if (focused_ && hovered() != focused_) focused_ = nullptr;  // the pointer has left it
+    if (held_) invalidate();  // the held item follows the pointer
     if (dragged_) {
         invalidate();  // the ghost follows the pointer
         return;
@@ -159,11 +164,21 @@ void Desktop::mouseDown(MouseButton b, Point p) {
     mouse_ = p;
     restartTooltip();
     if (dragged_ || captured_) return;
+    if (held_) {
+        // The press drops the held item where it is; on the item itself, or
+        // with another button, it only goes back.
+        Control* source = std::exchange(held_, nullptr);
+        invalidate();
+        if (b == MouseButton::Left && hovered() != source) dropOn(*source, p);
+        settled();
+        return;
+    }
     Control* target = hovered();
     if (!target) return;
     if (b == MouseButton::Left && target->draggable) {
         // An automatic drag starts at once: no MouseDown, no Click.
         dragged_ = target;
+        pressedAt_ = p;
         dragGrab_ = relative(*target, p);
         invalidate();
         return;
@@ -179,15 +194,26 @@ void Desktop::mouseDown(MouseButton b, Point p) {
     settled();
 }
 
-void Desktop::mouseUp(MouseButton b, Point p) {
+void Desktop::dropOn(Control& source, Point p) {
+    Control* target = hovered();
+    if (target && target->onDragDrop) target->onDragDrop(source, relative(*target, p));
+}
+
+void Desktop::mouseUp(MouseButton b, Point p, bool pickUp) {
     mouse_ = p;
     if (dragged_) {
         if (b != MouseButton::Left) return;
         Control* source = dragged_;
         dragged_ = nullptr;
         invalidate();
-        Control* target = hovered();
-        if (target && target->onDragDrop) target->onDragDrop(*source, relative(*target, p));
+        // Let go where it was pressed (a hand's tremor aside): picked up, not dropped.
+        constexpr int kStill = toTwips(4);
+        if ((pickUp || pickUpOnClick) && std::abs(p.x - pressedAt_.x) <= kStill && std::abs(p.y - pressedAt_.y) <= kStill) {
+            held_ = source;
+            settled();
+            return;
+        }
+        dropOn(*source, p);
         settled();
         return;
     }
@@ -205,10 +231,15 @@ void Desktop::mouseUp(MouseButton b, Point p) {
 
 void Desktop::keyDown(Key k, bool shift) {
     if (Form* m = modal()) {
-        Button* pressed = k == Key::Return || k == Key::Space ? m->acceptButton
-                          : k == Key::Escape                   ? m->cancelButton
-                                                               : nullptr;
+        Button* pressed = k == Key::Return || k == Key::Space                ? m->acceptButton
+                          : k == Key::Escape || k == Key::Cancel ? m->cancelButton
+                                                                             : nullptr;
         if (pressed && pressed->shown() && pressed->onClick) pressed->onClick();
+        return;
+    }
+    if (held_ && (k == Key::Escape || k == Key::Cancel)) {
+        putBack();
+        settled();
         return;
     }
     Form* f = front();
@@ -216,8 +247,74 @@ void Desktop::keyDown(Key k, bool shift) {
         settled();
         return;
     }
-    if (focus_ && focus_->shown()) focus_->key(k, shift);
+    TextBox* box = focus_ && focus_->shown() ? focus_ : nullptr;
+    Control* at = focused();
+    const bool arrows = k == Key::Left || k == Key::Right || k == Key::Up || k == Key::Down;
+    const bool aimed = k == Key::Left || k == Key::Right || k == Key::Return || k == Key::Space;
+    // The box keeps its caret keys and Return while the focus is on it or nowhere.
+    if (box && k != Key::Up && k != Key::Down && (!aimed || !at || at == box)) {
+        box->key(k, shift);
+    } else if (arrows) {
+        moveFocus(k == Key::Left    ? Direction::Left
+                  : k == Key::Right ? Direction::Right
+                  : k == Key::Up    ? Direction::Up
+                                    : Direction::Down);
+    } else if (k == Key::Return || k == Key::Space) {
+        activate();
+    }
     settled();
+}
+
+Control* Desktop::focused() const {
+    if (!focused_ || modal() || !focused_->shown() || focused_->form() != front()) return nullptr;
+    return hovered() == focused_ ? focused_ : nullptr;
+}
+
+bool Desktop::focusOn(Control& c) {
+    Form* f = front();
+    if (modal() || !f || c.form() != f) return false;
+    auto p = reachablePoint(*f, c);
+    if (!p) return false;
+    mouseMove(*p);
+    focused_ = &c;
+    invalidate();
+    // Read aloud as the tool-tip shows it, or a button's own words.
+    if (!c.tooltip.empty()) announce(c.tooltip);
+    else if (c.kind() == Control::Kind::Button) announce(static_cast<Button&>(c).caption());
+    return true;
+}
+
+std::optional<Rect> Desktop::focusOrigin() const {
+    if (Control* c = focused()) return c->rectOnForm();
+    Form* f = front();
+    if (!f || !Rect{0, 0, f->rect().width, f->rect().height}.contains(mouse_)) return std::nullopt;
+    return Rect{mouse_.x, mouse_.y, 0, 0};
+}
+
+bool Desktop::moveFocus(Direction d) {
+    Form* f = front();
+    if (!f || modal()) return false;
+    Control* from = focused();
+    if (f->onFocusMove && f->onFocusMove(from, d)) return true;
+    Control* to = neighbour(*f, focusOrigin(), d, from);
+    // Nothing that way from the pointer, and nothing focused yet: start at the first.
+    if (!to && !from) to = neighbour(*f, std::nullopt, d);
+    return to && focusOn(*to);
+}
+
+void Desktop::activate() {
+    Form* f = front();
+    if (modal() || !f) return;
+    if (!held_ && !Rect{0, 0, f->rect().width, f->rect().height}.contains(mouse_)) return;
+    const Point at = mouse_;
+    mouseDown(MouseButton::Left, at);
+    mouseUp(MouseButton::Left, at, true);
+}
+
+void Desktop::putBack() {
+    if (!held_) return;
+    held_ = nullptr;
+    invalidate();
 }
 
 void Desktop::textInput(std::string_view utf8) {
@@ -235,6 +332,8 @@ void Desktop::restorePointer(const PointerState& p) {
     mouse_ = p.at;
     captured_ = nullptr;
     dragged_ = nullptr;
+    held_ = nullptr;
+    focused_ = nullptr;
     tipControl_ = nullptr;
     std::uint64_t now = host_.now();
     restSince_ = now > p.restedMs ? now - p.restedMs : 0;
@@ -243,7 +342,8 @@ void Desktop::restorePointer(const PointerState& p) {
 
 std::optional<Desktop::Tip> Desktop::tooltip() const {
     if (modal() || dragged_ || captured_) return std::nullopt;
-    if (host_.now() < restSince_ + kTooltipDelayMs) return std::nullopt;
+    // The focus shows its tip at once; the mouse's after a rest.
+    if (!focused() && host_.now() < restSince_ + kTooltipDelayMs) return std::nullopt;
     Control* c = hovered();
     if (!c || c->tooltip.empty()) return std::nullopt;
     return Tip{c->tooltip, {mouse_.x, mouse_.y + toTwips(20)}};
@@ -360,6 +460,7 @@ int Desktop::messageBox(std::string text, std::vector<std::string> buttons) {
     answer_ = 0;
     openModal(messageBox_);
     invalidate();
+    announce(*message_);
     waitWhileModal([this] { return !message_.has_value(); });
     return answer_;
 }
@@ -372,6 +473,7 @@ void Desktop::messageBox(std::string text, BoxButton side) {
     answer_ = 0;
     openModal(messageBox_);
     invalidate();
+    announce(*message_);
     waitWhileModal([this] { return !message_.has_value(); });
 }
 
@@ -381,6 +483,7 @@ void Desktop::setMessageBoxText(std::string text) {
     layOutMessageBox();
     centre(messageBox_);
     invalidate();
+    announce(*message_);
 }
 
 bool Desktop::pressMessageBoxButton(std::string_view name) {

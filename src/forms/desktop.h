@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "forms/control.h"
+#include "forms/focus.h"
 #include "forms/form.h"
 #include "forms/message_box.h"
 #include "forms/textbox.h"
@@ -60,9 +61,15 @@ public:
     // Input on the front form, in twips on its client area.
     void mouseMove(Point p);
     void mouseDown(MouseButton b, Point p);
-    void mouseUp(MouseButton b, Point p);
+    // `pickUp`: a click on an item without dragging it picks the item up
+    // (keyboard, game pad and touch always; the mouse when pickUpOnClick).
+    void mouseUp(MouseButton b, Point p, bool pickUp = false);
     void mouseWheel(int notches);  // at the pointer's position
-    void keyDown(Key k, bool shift = false);  // the front form's onKey first
+    // Keys are handled here, in this order: an open modal form's buttons; a
+    // held item put back (Escape, Cancel); the front form's onKey; the
+    // focused text box (all its keys while the focus is on it or nowhere);
+    // the arrows move the focus, Return and Space click or drop at it.
+    void keyDown(Key k, bool shift = false);
     void textInput(std::string_view utf8);
 
     Point mousePosition() const { return mouse_; }
@@ -71,8 +78,36 @@ public:
     Control* dragged() const { return dragged_; }
     Point dragGrab() const { return dragGrab_; }  // offset of the press inside the item
     Control* captured() const { return captured_; }
-    TextBox* focus() const { return focus_; }
+    TextBox* focus() const { return focus_; }  // the text box that takes typing
     void setFocus(TextBox* box);
+
+    // The keyboard's focus: the control the arrows moved to, outlined with its
+    // tool-tip shown and the pointer resting on it. Null when the pointer has
+    // left it or it can no longer be reached.
+    Control* focused() const;
+    // Focuses `c` and moves the pointer onto it; false when it cannot be reached.
+    bool focusOn(Control& c);
+    // Moves the focus to the nearest control in direction `d` (the front form's
+    // onFocusMove first); false when there is none.
+    bool moveFocus(Direction d);
+    // The rectangle the next move starts from: the focus, else the pointer.
+    std::optional<Rect> focusOrigin() const;
+    // Clicks where the pointer is, as Return does: drops a held item there,
+    // picks up an item, clicks anything else.
+    void activate();
+
+    // An item picked up by a click and not yet dropped: the next press drops
+    // it where the pointer is, through the same path as a drag.
+    Control* held() const { return held_; }
+    void putBack();  // the held item goes back where it was
+    bool pickUpOnClick = false;  // the mouse's setting
+
+    // Every text worth reading aloud: the focused control's name, a message
+    // box. Given untranslated, as the controls hold it.
+    std::function<void(const std::string&)> onAnnounce;
+    // Called, like afterEvent, after each event handled to the end (the
+    // narration read aloud once the handler has set its last line).
+    std::function<void()> onSettled;
 
     // The tool-tip to show now, if the pointer has rested long enough.
     struct Tip {
@@ -158,6 +193,10 @@ private:
     // be a modal form lying over it.
     Point onForm(const Form* form, Point p) const;
     Point relative(const Control& c, Point p) const;  // p on the front window
+    void dropOn(Control& source, Point p);  // the end of every drag and every held item
+    void announce(const std::string& text) {
+        if (onAnnounce && !text.empty()) onAnnounce(text);
+    }
     [[noreturn]] void end(std::optional<std::string> failure);
 
     Host& host_;
@@ -168,6 +207,9 @@ private:
     Control* dragged_ = nullptr;
     Point dragGrab_;
     TextBox* focus_ = nullptr;
+    Control* focused_ = nullptr;
+    Control* held_ = nullptr;
+    Point pressedAt_;  // where the last drag started
     const Control* tipControl_ = nullptr;
     std::uint64_t restSince_ = 0;
     std::vector<Form*> modals_;  // open, bottom first

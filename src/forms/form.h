@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forms/control.h"
+#include "forms/focus.h"
 #include "forms/textbox.h"
 
 namespace forms {
@@ -65,6 +66,9 @@ public:
     bool saved = true;
     // Keys the front form gets before the focused text box; true when used.
     std::function<bool(Key)> onKey;
+    // Asked first when an arrow moves the keyboard's focus from `from` (null
+    // when nothing is focused); true when it moved the focus itself.
+    std::function<bool(Control* from, Direction d)> onFocusMove;
 
 private:
     friend class Container;

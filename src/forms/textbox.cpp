@@ -141,6 +141,9 @@ void TextBox::key(Key k, bool shift) {
                 changed();
             }
             break;
+        case Key::Return:
+            if (onEnter) onEnter();
+            break;
         default: break;
     }
 }

@@ -9,7 +9,13 @@
 
 namespace forms {
 
-enum class Key { Left, Right, Up, Down, Home, End, Backspace, Delete, SelectAll, Return, Escape, Tab, Space };
+// The keys the toolkit and the game understand. A game pad's buttons arrive
+// as keys too: Cancel (puts back or closes, never opens the menu), Help and
+// Items (the game's own meaning), PageUp and PageDown (the shoulders).
+enum class Key {
+    Left, Right, Up, Down, Home, End, Backspace, Delete, SelectAll, Return, Escape, Tab, Space,
+    PageUp, PageDown, Cancel, Help, Items
+};
 
 class TextBox : public Control {
 public:
@@ -40,6 +46,8 @@ public:
     void key(Key k, bool shift = false);
 
     std::function<void()> onChange;
+    // Return pressed in the box (the OK beside it does the same).
+    std::function<void()> onEnter;
 
 private:
     void eraseSelection();

@@ -47,6 +47,7 @@ Telephone::Telephone(core::Game& game) : Place(game) {
     číslotelefon.setText("0");
     Command1.tooltip = N_("Volej (bal)");
     Command1.onClick = [this] { Command1_Click(); };
+    číslotelefon.onEnter = [this] { Command1_Click(); };  // Return dials, as OK does
 }
 
 void Telephone::connect() {

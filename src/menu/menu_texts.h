@@ -26,6 +26,12 @@ inline constexpr const char* kFolderSlot = N_("místo pozice je složka");
 inline constexpr const char* kVolume = N_("Hlasitost: %s");
 inline constexpr const char* kFullscreenOn = N_("Celá obrazovka: ano");
 inline constexpr const char* kFullscreenOff = N_("Celá obrazovka: ne");
+inline constexpr const char* kSpeechOn = N_("Předčítání nahlas (F2): ano");
+inline constexpr const char* kSpeechOff = N_("Předčítání nahlas (F2): ne");
+inline constexpr const char* kPickUpOn = N_("Věc zvednout kliknutím: ano");
+inline constexpr const char* kPickUpOff = N_("Věc zvednout kliknutím: ne");
+inline constexpr const char* kBigTextOn = N_("Větší písmo: ano");
+inline constexpr const char* kBigTextOff = N_("Větší písmo: ne");
 
 inline constexpr const char* kNewGameQuestion = N_("Začít novou hru? Co nemáš uložené, ztratíš.");
 inline constexpr const char* kQuitQuestion = N_("Ukončit hru? Rozehraná hra se uloží.");

@@ -55,6 +55,9 @@ PauseMenu::PauseMenu(core::Game& game, core::Saves& saves) : g(game), saves_(sav
     posuvník.add(jezdec);
     volby.add(celáobrazovka);
     volby.add(jazyk);
+    volby.add(předčítání);
+    volby.add(zvedání);
+    volby.add(písmo);
     volby.add(hotovo);
     otázka.add(dotaz);
     otázka.add(ano);
@@ -107,6 +110,19 @@ PauseMenu::PauseMenu(core::Game& game, core::Saves& saves) : g(game), saves_(sav
     jazyk.onClick = [this] {
         g.platform.setLanguage(g.platform.language() == i18n::Language::Czech ? i18n::Language::English
                                                                               : i18n::Language::Czech);
+        refreshSettings();
+    };
+    předčítání.onClick = [this] {
+        g.platform.setSpeech(!g.platform.speech());
+        refreshSettings();
+    };
+    zvedání.onClick = [this] {
+        g.platform.setPickUpByClick(!g.platform.pickUpByClick());
+        g.desktop.pickUpOnClick = g.platform.pickUpByClick();
+        refreshSettings();
+    };
+    písmo.onClick = [this] {
+        g.platform.setBigText(!g.platform.bigText());
         refreshSettings();
     };
     // The slider follows the pointer while the button is held on it.
@@ -166,7 +182,9 @@ std::vector<Control*> PauseMenu::choices() const {
             return list;
         }
         case Page::Settings: return {const_cast<forms::PictureBox*>(&posuvník), const_cast<forms::Button*>(&celáobrazovka),
-                                     const_cast<forms::Button*>(&jazyk), const_cast<forms::Button*>(&hotovo)};
+                                     const_cast<forms::Button*>(&jazyk), const_cast<forms::Button*>(&předčítání),
+                                     const_cast<forms::Button*>(&zvedání), const_cast<forms::Button*>(&písmo),
+                                     const_cast<forms::Button*>(&hotovo)};
         case Page::Question: return {const_cast<forms::Button*>(&ano), const_cast<forms::Button*>(&ne)};
     }
     return {};
@@ -195,6 +213,10 @@ void PauseMenu::placeMarker() {
     const char* arrow = slot ? "▼" : "»";  // a sign, the same in every language
     marker.setCaption(arrow);
     marker.show();
+    // Read aloud: the choice's own words (a slot by its place).
+    if (c.kind() == Control::Kind::Button) g.platform.speak(static_cast<const forms::Button&>(c).caption());
+    else if (slot) g.platform.speak(slots[static_cast<std::size_t>(chosen_)]->popis.caption());
+    else if (&c == &posuvník) g.platform.speak(hlasitost.caption());
 }
 
 bool PauseMenu::key(Key k) {
@@ -313,6 +335,9 @@ void PauseMenu::refreshSettings() {
     jezdec.setLeft((posuvník.rect().width - jezdec.rect().width) * v / 100);
     celáobrazovka.setCaption(g.platform.fullscreen() ? texts::kFullscreenOn : texts::kFullscreenOff);
     jazyk.setCaption(g.platform.language() == i18n::Language::English ? texts::kLanguageEnglish : texts::kLanguageCzech);
+    předčítání.setCaption(g.platform.speech() ? texts::kSpeechOn : texts::kSpeechOff);
+    zvedání.setCaption(g.platform.pickUpByClick() ? texts::kPickUpOn : texts::kPickUpOff);
+    písmo.setCaption(g.platform.bigText() ? texts::kBigTextOn : texts::kBigTextOff);
 }
 
 }  // namespace menu

@@ -52,7 +52,7 @@ public:
     forms::Button zpětpozice{"zpět", {3450, 6750, 2100, 480}, "", kFont, kFace};
 
     // The settings.
-    forms::PictureBox volby{"volby", {3000, 2250, 6000, 4800}, kPanel};
+    forms::PictureBox volby{"volby", {3000, 1200, 6000, 6900}, kPanel};
     forms::Label nadpisvoleb{"nadpisvoleb", {0, 150, 6000, 450}, title()};
     forms::Label hlasitost{"hlasitost", {600, 750, 4800, 360}, note()};
     forms::PictureBox posuvník{"posuvník", {600, 1200, 4800, 360},
@@ -60,7 +60,11 @@ public:
     forms::PictureBox jezdec{"jezdec", {0, 0, 240, 360}, {.background = forms::Color{64, 64, 64}}};
     forms::Button celáobrazovka{"celáobrazovka", {600, 1860, 4800, 480}, "", kFont, kFace};
     forms::Button jazyk{"jazyk", {600, 2640, 4800, 480}, "", kFont, kFace};
-    forms::Button hotovo{"hotovo", {1950, 3900, 2100, 480}, "", kFont, kFace};
+    // For a player without a mouse or with poor sight.
+    forms::Button předčítání{"předčítání", {600, 3420, 4800, 480}, "", kFont, kFace};
+    forms::Button zvedání{"zvedání", {600, 4200, 4800, 480}, "", kFont, kFace};
+    forms::Button písmo{"písmo", {600, 4980, 4800, 480}, "", kFont, kFace};
+    forms::Button hotovo{"hotovo", {1950, 6000, 2100, 480}, "", kFont, kFace};
 
     // A question: a new game, or overwriting a damaged slot.
     forms::PictureBox otázka{"otázka", {3000, 3000, 6000, 3000}, kPanel};

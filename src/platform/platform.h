@@ -33,6 +33,18 @@ public:
     virtual void setVolume(int percent) { (void)percent; }
     virtual bool fullscreen() const { return false; }
     virtual void setFullscreen(bool on) { (void)on; }
+    // Reading aloud, a setting that is off until the player turns it on:
+    // `text` as the game holds it (a catalogue's key), said in the language
+    // in use; a new text cuts off the one being read.
+    virtual void speak(const std::string& text) { (void)text; }
+    virtual bool speech() const { return false; }
+    virtual void setSpeech(bool on) { (void)on; }
+    // A click on an item without dragging picks it up (the mouse's setting;
+    // keys, pads and touch always may) and the text is drawn larger.
+    virtual bool pickUpByClick() const { return false; }
+    virtual void setPickUpByClick(bool on) { (void)on; }
+    virtual bool bigText() const { return false; }
+    virtual void setBigText(bool on) { (void)on; }
     // The language the game speaks; the window remembers a choice made in the menu.
     virtual i18n::Language language() const { return i18n::language(); }
     virtual void setLanguage(i18n::Language language) { i18n::setLanguage(language); }

@@ -175,6 +175,7 @@ void Renderer::blitText(const Text& t, int x, int y, SDL_Rect clip) {
 
 void Renderer::draw(const forms::Desktop& desktop, const forms::Form& form, Options options) {
     desktop_ = &desktop;
+    bigText_ = options.bigText;
     pictures_->collect();
     pictures_->beginFrame();
     SDL_RenderSetClipRect(sdl_, nullptr);
@@ -197,6 +198,7 @@ void Renderer::draw(const forms::Desktop& desktop, const forms::Form& form, Opti
     SDL_RenderSetClipRect(sdl_, nullptr);
     if (options.pictureOnly) return;
     if (options.outlines || options.hints) drawOutlines(form, options.hints);
+    drawFocus(desktop);
     drawGhost(desktop);
     drawTooltip(desktop);
     for (const forms::Form* modal : desktop.modals()) drawModal(*modal);
@@ -268,7 +270,15 @@ void Renderer::drawLabel(const forms::Label& l, SDL_Rect r) {
     if (l.back()) fill(r, *l.back());
     const int p = l.padding();
     const SDL_Rect in{r.x + p, r.y + p, std::max(0, r.w - 2 * p), std::max(0, r.h - 2 * p)};
-    const Text& t = text({&l, Part::Own}, i18n::translate(l.caption()), l.font(), l.fore(), l.wordWrap() ? in.w : 0, l.align());
+    const std::string caption = i18n::translate(l.caption());
+    forms::Font font = l.font();
+    if (bigText_ && l.mayGrow) {
+        // Half as large again when the whole text still fits the label.
+        forms::Font big = font;
+        big.size *= 1.5;
+        if (textHeight(l.caption(), big, l.wordWrap() ? in.w : 0) <= in.h) font = big;
+    }
+    const Text& t = text({&l, Part::Own}, caption, font, l.fore(), l.wordWrap() ? in.w : 0, l.align());
     int x = in.x;
     if (!l.wordWrap() && l.align() == forms::Align::Center) x += (in.w - t.w) / 2;
     if (!l.wordWrap() && l.align() == forms::Align::Right) x += in.w - t.w;
@@ -332,12 +342,13 @@ void Renderer::drawTextBox(const forms::TextBox& box, SDL_Rect r, bool focused) 
 }
 
 void Renderer::drawGhost(const forms::Desktop& d) {
-    const Control* item = d.dragged();
+    // Dragged, or picked up and carried to where it will be dropped.
+    const Control* item = d.dragged() ? d.dragged() : d.held();
     if (!item || item->kind() != Control::Kind::PictureBox) return;
     // The item itself, without the paper it lies on in the strip.
     const Pictures::Picture* pic = pictures_->cutOut(static_cast<const forms::PictureBox*>(item)->picture());
     if (!pic) return;
-    forms::Point m = d.mousePosition(), g = d.dragGrab();
+    forms::Point m = d.mousePosition(), g = d.dragged() ? d.dragGrab() : forms::Point{item->rect().width / 2, item->rect().height / 2};
     SDL_Rect dst{forms::toPixels(m.x - g.x), forms::toPixels(m.y - g.y), pic->w, pic->h};
     SDL_SetTextureAlphaMod(pic->texture, 170);
     SDL_RenderCopy(sdl_, pic->texture, nullptr, &dst);
@@ -347,7 +358,9 @@ void Renderer::drawGhost(const forms::Desktop& d) {
 void Renderer::drawTooltip(const forms::Desktop& d) {
     auto tip = d.tooltip();
     if (!tip) return;
-    const Text& t = text({nullptr, Part::Tooltip}, i18n::translate(tip->text), kTipFont, kInk, 0);
+    forms::Font font = kTipFont;
+    if (bigText_) font.size *= 1.5;
+    const Text& t = text({nullptr, Part::Tooltip}, i18n::translate(tip->text), font, kInk, 0);
     // Below the pointer's picture, not its hot point, so the hand does not
     // cover the text.
     int mouseY = forms::toPixels(d.mousePosition().y);
@@ -390,10 +403,7 @@ void Renderer::drawOutlines(const forms::Form& form, bool hints) {
         SDL_Rect in{px.x + 1, px.y + 1, px.w - 2, px.h - 2};
         if (hints) {
             // For the player: gold on the ink outline, with the thing's own name.
-            frame(px, kInk);
-            frame(in, kNoticeText);
-            SDL_Rect inner{px.x + 2, px.y + 2, px.w - 4, px.h - 4};
-            frame(inner, kInk);
+            drawHintFrame(px);
             if (c->tooltip.empty()) continue;
             const Text& t = text({c, Part::Tag}, i18n::translate(c->tooltip), kTipFont, kInk, 0);
             SDL_Rect tag{px.x + 3, px.y + 3, t.w + 6, t.h + 2};
@@ -410,6 +420,29 @@ void Renderer::drawOutlines(const forms::Form& form, bool hints) {
         SDL_RenderFillRect(sdl_, &tag);
         blitText(t, tag.x + 2, tag.y, canvasRect());
     }
+}
+
+void Renderer::drawHintFrame(SDL_Rect px) {
+    frame(px, kInk);
+    frame({px.x + 1, px.y + 1, px.w - 2, px.h - 2}, kNoticeText);
+    frame({px.x + 2, px.y + 2, px.w - 4, px.h - 4}, kInk);
+}
+
+void Renderer::drawFocus(const forms::Desktop& d) {
+    const Control* c = d.focused();
+    if (!c) return;
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    // Clipped by what holds it (an item half scrolled out of the strip).
+    SDL_Rect px = toPixels(c->rectOnForm()), vis = px;
+    for (const forms::Container* p = c->parent(); p && p->kind() != Control::Kind::Form; p = p->parent()) {
+        SDL_Rect holder = toPixels(p->rectOnForm()), inside;
+        if (!intersect(vis, holder, inside)) return;
+        vis = inside;
+    }
+    // Around it, twice as thick as the hints of Tab, so that a small thing's
+    // focus shows and stands out among the hints.
+    drawHintFrame({vis.x - 3, vis.y - 3, vis.w + 6, vis.h + 6});
+    drawHintFrame(vis);
 }
 
 void Renderer::drawNotice(std::string_view notice, std::optional<forms::Rect> area) {

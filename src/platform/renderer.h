@@ -40,6 +40,7 @@ public:
         std::string_view notice;  // a short confirmation in the corner
         std::optional<forms::Rect> noticeArea;  // whose corner; the whole canvas without it
         bool pictureOnly = false;  // the form alone: no pointer's tip, ghost or message box
+        bool bigText = false;  // the narration and the tool-tips half as large again, where they fit
     };
     void draw(const forms::Desktop& desktop, const forms::Form& form, Options options);
     // The colour of the bars beside the canvas: the narration's black.
@@ -88,6 +89,9 @@ private:
     // A modal form over the window, with its shadow and frame.
     void drawModal(const forms::Form& form);
     void drawOutlines(const forms::Form& form, bool hints);
+    // The keyboard's focus: the outline of the player's hints, on one control.
+    void drawFocus(const forms::Desktop& d);
+    void drawHintFrame(SDL_Rect px);
     void drawNotice(std::string_view notice, std::optional<forms::Rect> area);
     void blitText(const Text& t, int x, int y, SDL_Rect clip);
     SDL_Rect canvasRect() const;
@@ -107,6 +111,7 @@ private:
     Fonts fonts_;
     std::map<TextKey, Text> texts_;
     const forms::Desktop* desktop_ = nullptr;
+    bool bigText_ = false;
 };
 
 // Pixels of a twips rectangle.

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/input_map.h"
+
 namespace platform {
 
 using forms::Control;
@@ -67,6 +69,18 @@ Replay::Replay(forms::Desktop& desktop, ScriptHooks& hooks, script::Source& scri
          [this](const Command& c) {
              desktop_.mouseWheel(static_cast<int>(c.number(0)));
              pause(kHoldMs);
+         }},
+        {"key",
+         [this](const Command& c) {
+             pressKey(desktop_, static_cast<Platform&>(desktop_.host()), c.arg(0));
+             showPointer(desktop_.mousePosition());
+             pause(kKeyMs * 3);
+         }},
+        {"pad",
+         [this](const Command& c) {
+             pressPad(desktop_, c.arg(0));
+             showPointer(desktop_.mousePosition());
+             pause(kKeyMs * 3);
          }},
         {"drop",
          [this](const Command& c) {

@@ -11,6 +11,7 @@
 
 #include "i18n/i18n.h"
 #include "platform/fonts.h"
+#include "platform/input_map.h"
 #include "platform/renderer.h"
 #include "platform/snapshot.h"
 #include "platform/thumbnail.h"
@@ -95,9 +96,13 @@ void HeadlessPlatform::screenshot(forms::Desktop& desktop, const std::filesystem
         canvas_->renderer = std::make_unique<Renderer>(canvas_->sdl, data_);
     }
     canvas_->renderer->loadPictures(*form);
-    canvas_->renderer->draw(desktop, *form, {.outlines = outlines});
+    canvas_->renderer->draw(desktop, *form, {.outlines = outlines, .bigText = bigText_});
     SDL_RenderPresent(canvas_->sdl);
     if (auto failed = savePng(canvas_->surface, file)) throw ScriptError(failed->message);
+}
+
+void HeadlessPlatform::speak(const std::string& text) {
+    if (speech_ && !text.empty()) spoken_.push_back(i18n::translate(text));
 }
 
 std::string HeadlessPlatform::thumbnailPng(const forms::Form& form) {
@@ -124,6 +129,16 @@ ScriptRunner::ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, 
              if (!desktop_->pressMessageBoxButton(c.arg(0))) click(reachable(c.arg(0)));
          }},
         {"wheel", [this](const Command& c) { desktop_->mouseWheel(static_cast<int>(c.number(0))); }},
+        {"key",
+         [this](const Command& c) {
+             letGo();
+             pressKey(*desktop_, *platform_, c.arg(0));
+         }},
+        {"pad",
+         [this](const Command& c) {
+             letGo();
+             pressPad(*desktop_, c.arg(0));
+         }},
         {"drop",
          [this](const Command& c) {
              Control& item = reachable(c.arg(0));
@@ -300,6 +315,10 @@ ordered_json ScriptRunner::describe(const Control& c) {
 ordered_json ScriptRunner::dump() {
     ordered_json j = observe();
     j["sounds"] = platform_->takeSounds();
+    // Shown only when there is something, so that earlier dumps stay as they were.
+    if (const Control* f = desktop_->focused()) j["focus"] = f->name();
+    if (const Control* h = desktop_->held()) j["held"] = h->name();
+    if (auto spoken = platform_->takeSpoken(); !spoken.empty()) j["spoken"] = spoken;
     return j;
 }
 

@@ -75,6 +75,15 @@ public:
     void setVolume(int percent) override { volume_ = percent; }
     bool fullscreen() const override { return fullscreen_; }
     void setFullscreen(bool on) override { fullscreen_ = on; }
+    void speak(const std::string& text) override;
+    bool speech() const override { return speech_; }
+    void setSpeech(bool on) override { speech_ = on; }
+    // What was read aloud since the last time, as a listener heard it.
+    std::vector<std::string> takeSpoken() { return std::exchange(spoken_, {}); }
+    bool pickUpByClick() const override { return pickUp_; }
+    void setPickUpByClick(bool on) override { pickUp_ = on; }
+    bool bigText() const override { return bigText_; }
+    void setBigText(bool on) override { bigText_ = on; }
 
     // The nested loop of a modal dialog keeps reading the script.
     std::function<bool()> step;
@@ -90,6 +99,10 @@ private:
     std::map<std::string, std::string> defined_;  // pictures made of PNG bytes
     int volume_ = 100;
     bool fullscreen_ = false;
+    bool speech_ = false;
+    std::vector<std::string> spoken_;
+    bool pickUp_ = false;
+    bool bigText_ = false;
 };
 
 class ScriptRunner : private Gestures {

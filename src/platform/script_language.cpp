@@ -11,6 +11,8 @@ const Syntax kCommands[] = {
     {"click", {Word}},
     {"drop", {Word, Word}},
     {"wheel", {Notches}},
+    {"key", {Word}, "key takes the name of a key"},
+    {"pad", {Word}, "pad takes the name of a game pad button"},
     {"move", {Pixel, Pixel}},
     {"press", {Pixel, Pixel}},
     {"release", {Pixel, Pixel}},

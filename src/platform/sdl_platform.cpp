@@ -13,6 +13,7 @@
 #include <string>
 
 #include "i18n/i18n.h"
+#include "platform/input_map.h"
 #include "platform/paths.h"
 #include "platform/pointers.h"
 #include "platform/quit_signals.h"
@@ -113,6 +114,8 @@ SdlPlatform::SdlPlatform(std::filesystem::path data) : data_(std::move(data)) {
     });
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (timing()) SDL_Log("platform starts %.0f ms after start", processAgeMs());
+    // A finger is a finger, not a mouse: taps come as touches only.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0)
         throw std::runtime_error(std::string("no display could be opened: ") + SDL_GetError());
     requireDisplay();
@@ -124,6 +127,9 @@ SdlPlatform::SdlPlatform(std::filesystem::path data) : data_(std::move(data)) {
     if (loaded.warning) std::cerr << "trovanka2: " << *loaded.warning << "\n";
     settings_ = loaded.settings;
     picturesReady_ = SDL_RegisterEvents(1);
+    // Pads are a bonus: a machine without them plays on.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::cerr << "trovanka2: game pads cannot be used: " << SDL_GetError() << "\n";
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -134,6 +140,8 @@ SdlPlatform::~SdlPlatform() {
         if (fallback_) Mix_FreeChunk(fallback_);
         Mix_CloseAudio();
     }
+    speaker_.reset();
+    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
     freePointers();
     for (auto& [form, icon] : icons_)
         if (icon) SDL_FreeSurface(icon);
@@ -320,6 +328,9 @@ void SdlPlatform::loopUntil(const std::function<bool()>& done) {
         // Sleep until an event comes or the next timer is due; never spin.
         std::optional<std::uint64_t> deadline = desktop_->nextDeadline();
         if (noticeUntil_ && (!deadline || noticeUntil_ < *deadline)) deadline = noticeUntil_;
+        // A pushed stick moves the pointer at the display's pace; a resting one costs nothing.
+        constexpr std::uint64_t kStickFrameMs = 16;
+        if (stickMoved_ && (!deadline || stickMoved_ + kStickFrameMs < *deadline)) deadline = stickMoved_ + kStickFrameMs;
         SDL_Event e;
         int got;
         if (deadline) {
@@ -333,7 +344,13 @@ void SdlPlatform::loopUntil(const std::function<bool()>& done) {
             handle(e);
             while (!done() && SDL_PollEvent(&e)) handle(e);
         }
+        if (stickMoved_) {
+            const std::uint64_t t = now();
+            stick_.step(*desktop_, t - stickMoved_);
+            stickMoved_ = stick_.pushed() ? t : 0;
+        }
         desktop_->runDue();
+        followPointer();
         if (noticeUntil_ && now() >= noticeUntil_) {
             noticeUntil_ = 0;
             notice_.clear();
@@ -382,6 +399,9 @@ bool SdlPlatform::handleGlobalKey(const SDL_Event& e) {
         case SDLK_F12:
             if (!e.key.repeat) screenshot();
             return true;
+        case kSpeechKey:
+            if (!e.key.repeat) toggleSpeech();
+            return true;
         case SDLK_TAB:
             if (!hints_) dirty_ = true;
             hints_ = true;
@@ -407,7 +427,10 @@ void SdlPlatform::handle(const SDL_Event& e) {
     }
     if (handleGlobalKey(e)) return;
     switch (e.type) {
-        case SDL_MOUSEMOTION: desktop_->mouseMove(viewport_.toTwips(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            seenPointer_ = viewport_.toTwips(e.motion.x, e.motion.y);
+            desktop_->mouseMove(seenPointer_);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             auto b = e.button.button == SDL_BUTTON_LEFT    ? forms::MouseButton::Left
@@ -430,30 +453,25 @@ void SdlPlatform::handle(const SDL_Event& e) {
         case SDL_TEXTINPUT: desktop_->textInput(e.text.text); break;
         case SDL_KEYDOWN: {
             bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0, ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
-            switch (e.key.keysym.sym) {
-                case SDLK_LEFT: desktop_->keyDown(forms::Key::Left, shift); break;
-                case SDLK_RIGHT: desktop_->keyDown(forms::Key::Right, shift); break;
-                case SDLK_UP: desktop_->keyDown(forms::Key::Up, shift); break;
-                case SDLK_DOWN: desktop_->keyDown(forms::Key::Down, shift); break;
-                case SDLK_ESCAPE: desktop_->keyDown(forms::Key::Escape); break;
-                case SDLK_HOME: desktop_->keyDown(forms::Key::Home, shift); break;
-                case SDLK_END: desktop_->keyDown(forms::Key::End, shift); break;
-                case SDLK_BACKSPACE: desktop_->keyDown(forms::Key::Backspace); break;
-                case SDLK_DELETE: desktop_->keyDown(forms::Key::Delete); break;
-                case SDLK_RETURN:
-                case SDLK_KP_ENTER: desktop_->keyDown(forms::Key::Return); break;
-                // A space answers a message box; typed, it comes as text.
-                case SDLK_SPACE: desktop_->keyDown(forms::Key::Space); break;
-                case SDLK_a:
-                    if (ctrl) desktop_->keyDown(forms::Key::SelectAll);
-                    break;
-                case SDLK_v:
-                    if (ctrl) desktop_->textInput(clipboardText());
-                    break;
-                default: break;
-            }
+            // A space answers a message box or clicks at the focus; typed, it comes as text.
+            if (auto k = keyFor(e.key.keysym.sym)) desktop_->keyDown(*k, shift);
+            else if (ctrl && e.key.keysym.sym == SDLK_a) desktop_->keyDown(forms::Key::SelectAll);
+            else if (ctrl && e.key.keysym.sym == SDLK_v) desktop_->textInput(clipboardText());
             break;
         }
+        case SDL_CONTROLLERDEVICEADDED: padAdded(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: padRemoved(e.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (auto k = padKeyFor(static_cast<SDL_GameControllerButton>(e.cbutton.button))) desktop_->keyDown(*k);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.setX(e.caxis.value / 32768.0);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.setY(e.caxis.value / 32768.0);
+            if (stick_.pushed() && !stickMoved_) stickMoved_ = now();
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: handleFinger(e); break;
         default: break;
     }
 }
@@ -467,7 +485,8 @@ void SdlPlatform::redraw() {
         auto it = icons_.find(form);
         SDL_SetWindowIcon(window_, it != icons_.end() ? it->second : icon_);
     }
-    renderer_->draw(*desktop_, *form, {.hints = hints_, .notice = notice_, .noticeArea = noticeArea_});
+    renderer_->draw(*desktop_, *form,
+                    {.hints = hints_, .notice = notice_, .noticeArea = noticeArea_, .bigText = settings_.bigText});
     SDL_RenderPresent(sdl_);
     prefetch();
 }
@@ -549,6 +568,86 @@ void SdlPlatform::setLanguage(i18n::Language language) {
     settings_.language = language;
     i18n::setLanguage(language);
     saveSettings(before);
+}
+
+void SdlPlatform::speak(const std::string& text) {
+    if (!settings_.speech || text.empty()) return;
+    if (!speakerTried_) {
+        speakerTried_ = true;
+        OpenedSpeech opened = openSpeech("trovanka2");
+        if (opened.warning) std::cerr << "trovanka2: " << *opened.warning << "\n";
+        speaker_ = std::move(opened.speech);
+    }
+    if (speaker_) speaker_->say(i18n::translate(text), i18n::language());
+}
+
+void SdlPlatform::setSpeech(bool on) {
+    if (on == settings_.speech) return;
+    const Settings before = settings_;
+    settings_.speech = on;
+    saveSettings(before);
+}
+
+void SdlPlatform::toggleSpeech() {
+    setSpeech(!settings_.speech);
+    notify(settings_.speech ? N_("Předčítání zapnuto (F2)") : N_("Předčítání vypnuto"));
+    speak(settings_.speech ? N_("Předčítání zapnuto (F2)") : "");
+}
+
+void SdlPlatform::setPickUpByClick(bool on) {
+    if (on == settings_.pickUp) return;
+    const Settings before = settings_;
+    settings_.pickUp = on;
+    saveSettings(before);
+}
+
+void SdlPlatform::setBigText(bool on) {
+    if (on == settings_.bigText) return;
+    const Settings before = settings_;
+    settings_.bigText = on;
+    dirty_ = true;
+    saveSettings(before);
+}
+
+void SdlPlatform::padAdded(int device) {
+    if (!SDL_IsGameController(device)) return;
+    SDL_GameController* pad = SDL_GameControllerOpen(device);
+    if (!pad) return;
+    SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (pads_.contains(id)) SDL_GameControllerClose(pad);
+    else pads_[id] = pad;
+}
+
+void SdlPlatform::padRemoved(SDL_JoystickID id) {
+    auto it = pads_.find(id);
+    if (it == pads_.end()) return;
+    SDL_GameControllerClose(it->second);
+    pads_.erase(it);
+    stick_ = {};
+}
+
+void SdlPlatform::followPointer() {
+    // The focus, the stick and a finger move the game's pointer: the
+    // system's follows, so the player sees where a click would go.
+    const forms::Point at = desktop_->mousePosition();
+    if (at == seenPointer_ || at.x < 0 || at.y < 0) return;
+    seenPointer_ = at;
+    // The middle of the logical pixel, so that the way back lands on it.
+    const float s = viewport_.scale();
+    SDL_WarpMouseInWindow(window_, viewport_.x() + static_cast<int>((static_cast<float>(forms::toPixels(at.x)) + 0.5f) * s),
+                          viewport_.y() + static_cast<int>((static_cast<float>(forms::toPixels(at.y)) + 0.5f) * s));
+}
+
+void SdlPlatform::handleFinger(const SDL_Event& e) {
+    if (!touch_) touch_ = std::make_unique<Touch>(*desktop_);
+    // Fingers come in parts of the window; the game wants its own canvas.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    forms::Point at = viewport_.toTwips(static_cast<int>(e.tfinger.x * static_cast<float>(w)),
+                                        static_cast<int>(e.tfinger.y * static_cast<float>(h)));
+    if (e.type == SDL_FINGERDOWN) touch_->down(at);
+    else if (e.type == SDL_FINGERMOTION) touch_->move(at);
+    else touch_->up(at);
 }
 
 void SdlPlatform::coverScreen(bool on) {

@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/hands.h"
 #include "platform/platform.h"
 #include "platform/quit_signals.h"
 #include "platform/renderer.h"
 #include "platform/settings.h"
+#include "platform/speech.h"
 #include "platform/thumbnail.h"
 #include "platform/viewport.h"
 
@@ -49,6 +51,13 @@ public:
     void setFullscreen(bool on) override {
         if (on != settings_.fullscreen) toggleFullscreen();
     }
+    void speak(const std::string& text) override;
+    bool speech() const override { return settings_.speech; }
+    void setSpeech(bool on) override;
+    bool pickUpByClick() const override { return settings_.pickUp; }
+    void setPickUpByClick(bool on) override;
+    bool bigText() const override { return settings_.bigText; }
+    void setBigText(bool on) override;
     void ambience(const forms::Control& place, std::string_view loop) override {
         ambiences_.push_back({&place, std::string(loop)});
     }
@@ -77,6 +86,12 @@ private:
     // window manager to ask.
     void coverScreen(bool on);
     void toggleMute();
+    void toggleSpeech();
+    // Game pads come and go while the game runs.
+    void padAdded(int device);
+    void padRemoved(SDL_JoystickID id);
+    void handleFinger(const SDL_Event& e);
+    void followPointer();
     void screenshot();
     void notify(std::string text);
     void saveSettings(const Settings& before);
@@ -127,6 +142,14 @@ private:
     Mix_Chunk* fallback_ = nullptr;
     std::vector<Sint16> fallbackSamples_;
     std::unique_ptr<Thumbnails> thumbnails_;
+
+    std::unique_ptr<Speech> speaker_;
+    bool speakerTried_ = false;
+    std::map<SDL_JoystickID, SDL_GameController*> pads_;
+    Stick stick_;
+    std::uint64_t stickMoved_ = 0;  // when the stick last moved the pointer
+    std::unique_ptr<Touch> touch_;
+    forms::Point seenPointer_{-1, -1};  // where the system's pointer was last seen or put
 };
 
 }  // namespace platform

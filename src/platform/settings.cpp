@@ -56,6 +56,9 @@ std::optional<std::string> parse(const std::string& text, Settings& out) {
         }
         bool* target = section == "window" && key == "fullscreen" ? &out.fullscreen
                        : section == "sound" && key == "muted"     ? &out.muted
+                       : section == "access" && key == "speech"   ? &out.speech
+                       : section == "access" && key == "pickup"   ? &out.pickUp
+                       : section == "access" && key == "bigtext"  ? &out.bigText
                                                                   : nullptr;
         // Keys of a later version are left alone.
         if (!target) continue;
@@ -102,6 +105,8 @@ std::optional<std::string> saveSettings(const fs::path& file, const Settings& s)
                        std::string(s.fullscreen ? "1" : "0") + "\n[sound]\nmuted=" + (s.muted ? "1" : "0") +
                        "\nvolume=" + std::to_string(s.volume) + "\n";
     if (s.language) text += "[game]\nlanguage=" + std::string(i18n::code(*s.language)) + "\n";
+    text += std::string("[access]\nspeech=") + (s.speech ? "1" : "0") + "\npickup=" + (s.pickUp ? "1" : "0") +
+            "\nbigtext=" + (s.bigText ? "1" : "0") + "\n";
     if (auto failed = writeWholeFile(file, text)) return failed->message;
     return std::nullopt;
 }
@@ -114,6 +119,9 @@ std::optional<std::string> saveChangedSettings(const fs::path& file, const Setti
     if (before.muted != now.muted) merged.muted = now.muted;
     if (before.volume != now.volume) merged.volume = now.volume;
     if (before.language != now.language) merged.language = now.language;
+    if (before.speech != now.speech) merged.speech = now.speech;
+    if (before.pickUp != now.pickUp) merged.pickUp = now.pickUp;
+    if (before.bigText != now.bigText) merged.bigText = now.bigText;
     return saveSettings(file, merged);
 }
 

@@ -17,6 +17,10 @@ struct Settings {
     // Chosen in the menu; without it the environment decides.
     std::optional<i18n::Language> language;
     int volume = 100;  // per cent
+    // For a player without a mouse or with poor sight, under [access].
+    bool speech = false;   // read aloud
+    bool pickUp = false;   // a click on an item picks it up, the next drops it
+    bool bigText = false;  // the narration and the tool-tips larger
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
