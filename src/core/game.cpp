@@ -84,6 +84,7 @@ void Game::wireSpeech() {
         const bool fresh = std::exchange(narrated_, false);
         // Turned on, it starts by reading the line as it stands.
         if (!platform.speech()) return spokenNarration_.clear();
+        if (desktop.front() != &hra2) return;  // the line lies under the game's picture only
         if (!fresh && text.caption() == spokenNarration_) return;
         spokenNarration_ = text.caption();
         platform.speak(spokenNarration_);
