@@ -208,3 +208,20 @@ TEST(Settings, TheChosenLanguageIsKeptAndAWrongOneMeansTheDefaults) {
     ASSERT_TRUE(wrong.warning);
     EXPECT_NE(wrong.warning->find("language must be cs or en"), std::string::npos) << *wrong.warning;
 }
+
+TEST(Settings, TheSwitchesForPlayingWithoutAMouseAreKeptEachOnItsOwn) {
+    Folder f;
+    for (Settings s : {Settings{.speech = true}, Settings{.pickUp = true}, Settings{.bigText = true},
+                       Settings{.muted = true, .speech = true, .pickUp = true, .bigText = true}}) {
+        fs::path file = f.root / "settings.ini";
+        ASSERT_EQ(platform::saveSettings(file, s), std::nullopt);
+        EXPECT_EQ(platform::loadSettings(file).settings, s);
+    }
+    // Another game turned reading aloud on meanwhile; this one only enlarges the text.
+    fs::path file = f.file("[access]\nspeech=1\n");
+    ASSERT_EQ(platform::saveChangedSettings(file, Settings{}, Settings{.bigText = true}), std::nullopt);
+    EXPECT_EQ(platform::loadSettings(file).settings, (Settings{.speech = true, .bigText = true}));
+    auto wrong = platform::loadSettings(f.file("[access]\nbigtext=huge\n"));
+    EXPECT_EQ(wrong.settings, Settings{});
+    EXPECT_TRUE(wrong.warning);
+}
