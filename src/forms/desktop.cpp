@@ -260,7 +260,9 @@ void Desktop::keyDown(Key k, bool shift) {
                   : k == Key::Up    ? Direction::Up
                                     : Direction::Down);
     } else if (k == Key::Return || k == Key::Space) {
-        activate();
+        // Pressed before anything was pointed at: first show where the focus is.
+        if (!at && !focusOrigin()) moveFocus(Direction::Down);
+        else activate();
     }
     settled();
 }

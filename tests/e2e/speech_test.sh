@@ -10,7 +10,8 @@ game=$1
 if [ "${2:-}" != --on-display ]; then
     command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || { echo "no xvfb-run or xdotool"; exit 77; }
     command -v speech-dispatcher >/dev/null && command -v python3 >/dev/null || { echo "no speech-dispatcher or python3"; exit 77; }
-    ldd "$game" | grep -q libspeechd || { echo "built without speech-dispatcher"; exit 77; }
+    libraries=$(ldd "$game")  # read whole: grep -q stopping early would fail the pipe
+    grep -q libspeechd <<<"$libraries" || { echo "built without speech-dispatcher"; exit 77; }
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$game" --on-display
 fi
 source "$(dirname "$0")/check.sh"

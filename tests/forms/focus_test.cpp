@@ -84,7 +84,11 @@ TEST_F(Focus, ArrowsGoToTheNearestThatWay) {
 }
 
 TEST_F(Focus, StartsAtTheFirstAndShowsItsTipAtOnce) {
-    desktop.keyDown(Key::Down);  // the pointer has been nowhere yet
+    desktop.keyDown(Key::Return);  // the pointer has been nowhere yet: nothing to click
+    EXPECT_EQ(focused(), "a");
+    EXPECT_TRUE(log.empty());
+    desktop.keyDown(Key::Down);
+    desktop.keyDown(Key::Up);
     EXPECT_EQ(focused(), "a");
     // The pointer rests on it, and its tip shows without the mouse's delay.
     EXPECT_EQ(desktop.hovered(), &a);
