@@ -141,7 +141,7 @@ SdlPlatform::~SdlPlatform() {
         Mix_CloseAudio();
     }
     speaker_.reset();
-    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+    hands_.reset();
     freePointers();
     for (auto& [form, icon] : icons_)
         if (icon) SDL_FreeSurface(icon);
@@ -237,6 +237,12 @@ void SdlPlatform::createRenderer() {
 
 void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     desktop_ = &desktop;
+    // Fingers come in fractions of the window; the game wants its own canvas.
+    hands_ = std::make_unique<SdlHands>(desktop, [this](float x, float y) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        return viewport_.toTwips(static_cast<int>(x * static_cast<float>(w)), static_cast<int>(y * static_cast<float>(h)));
+    });
     // One window shows whichever form is in front: it is as large as the largest.
     int w = 0, h = 0;
     for (const forms::Form* f : desktop.forms()) {
@@ -329,8 +335,7 @@ void SdlPlatform::loopUntil(const std::function<bool()>& done) {
         std::optional<std::uint64_t> deadline = desktop_->nextDeadline();
         if (noticeUntil_ && (!deadline || noticeUntil_ < *deadline)) deadline = noticeUntil_;
         // A pushed stick moves the pointer at the display's pace; a resting one costs nothing.
-        constexpr std::uint64_t kStickFrameMs = 16;
-        if (stickMoved_ && (!deadline || stickMoved_ + kStickFrameMs < *deadline)) deadline = stickMoved_ + kStickFrameMs;
+        if (auto move = hands_ ? hands_->nextMove() : std::nullopt; move && (!deadline || *move < *deadline)) deadline = move;
         SDL_Event e;
         int got;
         if (deadline) {
@@ -344,11 +349,7 @@ void SdlPlatform::loopUntil(const std::function<bool()>& done) {
             handle(e);
             while (!done() && SDL_PollEvent(&e)) handle(e);
         }
-        if (stickMoved_) {
-            const std::uint64_t t = now();
-            stick_.step(*desktop_, t - stickMoved_);
-            stickMoved_ = stick_.pushed() ? t : 0;
-        }
+        if (hands_) hands_->move(now());
         desktop_->runDue();
         followPointer();
         if (noticeUntil_ && now() >= noticeUntil_) {
@@ -425,7 +426,7 @@ void SdlPlatform::handle(const SDL_Event& e) {
             dirty_ = true;
         return;
     }
-    if (handleGlobalKey(e)) return;
+    if (handleGlobalKey(e) || (hands_ && hands_->handle(e, now()))) return;
     switch (e.type) {
         case SDL_MOUSEMOTION:
             seenPointer_ = viewport_.toTwips(e.motion.x, e.motion.y);
@@ -459,19 +460,6 @@ void SdlPlatform::handle(const SDL_Event& e) {
             else if (ctrl && e.key.keysym.sym == SDLK_v) desktop_->textInput(clipboardText());
             break;
         }
-        case SDL_CONTROLLERDEVICEADDED: padAdded(e.cdevice.which); break;
-        case SDL_CONTROLLERDEVICEREMOVED: padRemoved(e.cdevice.which); break;
-        case SDL_CONTROLLERBUTTONDOWN:
-            if (auto k = padKeyFor(static_cast<SDL_GameControllerButton>(e.cbutton.button))) desktop_->keyDown(*k);
-            break;
-        case SDL_CONTROLLERAXISMOTION:
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.setX(e.caxis.value / 32768.0);
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.setY(e.caxis.value / 32768.0);
-            if (stick_.pushed() && !stickMoved_) stickMoved_ = now();
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: handleFinger(e); break;
         default: break;
     }
 }
@@ -609,23 +597,6 @@ void SdlPlatform::setBigText(bool on) {
     saveSettings(before);
 }
 
-void SdlPlatform::padAdded(int device) {
-    if (!SDL_IsGameController(device)) return;
-    SDL_GameController* pad = SDL_GameControllerOpen(device);
-    if (!pad) return;
-    SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-    if (pads_.contains(id)) SDL_GameControllerClose(pad);
-    else pads_[id] = pad;
-}
-
-void SdlPlatform::padRemoved(SDL_JoystickID id) {
-    auto it = pads_.find(id);
-    if (it == pads_.end()) return;
-    SDL_GameControllerClose(it->second);
-    pads_.erase(it);
-    stick_ = {};
-}
-
 void SdlPlatform::followPointer() {
     // The focus, the stick and a finger move the game's pointer: the
     // system's follows, so the player sees where a click would go.
@@ -638,17 +609,6 @@ void SdlPlatform::followPointer() {
                           viewport_.y() + static_cast<int>((static_cast<float>(forms::toPixels(at.y)) + 0.5f) * s));
 }
 
-void SdlPlatform::handleFinger(const SDL_Event& e) {
-    if (!touch_) touch_ = std::make_unique<Touch>(*desktop_);
-    // Fingers come in parts of the window; the game wants its own canvas.
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    forms::Point at = viewport_.toTwips(static_cast<int>(e.tfinger.x * static_cast<float>(w)),
-                                        static_cast<int>(e.tfinger.y * static_cast<float>(h)));
-    if (e.type == SDL_FINGERDOWN) touch_->down(at);
-    else if (e.type == SDL_FINGERMOTION) touch_->move(at);
-    else touch_->up(at);
-}
 
 void SdlPlatform::coverScreen(bool on) {
     if (managed_) {

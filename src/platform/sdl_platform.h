@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/hands.h"
 #include "platform/platform.h"
 #include "platform/quit_signals.h"
 #include "platform/renderer.h"
+#include "platform/sdl_hands.h"
 #include "platform/settings.h"
 #include "platform/speech.h"
 #include "platform/thumbnail.h"
@@ -87,10 +87,6 @@ private:
     void coverScreen(bool on);
     void toggleMute();
     void toggleSpeech();
-    // Game pads come and go while the game runs.
-    void padAdded(int device);
-    void padRemoved(SDL_JoystickID id);
-    void handleFinger(const SDL_Event& e);
     void followPointer();
     void screenshot();
     void notify(std::string text);
@@ -145,10 +141,7 @@ private:
 
     std::unique_ptr<Speech> speaker_;
     bool speakerTried_ = false;
-    std::map<SDL_JoystickID, SDL_GameController*> pads_;
-    Stick stick_;
-    std::uint64_t stickMoved_ = 0;  // when the stick last moved the pointer
-    std::unique_ptr<Touch> touch_;
+    std::unique_ptr<SdlHands> hands_;  // the game pads and the fingers
     forms::Point seenPointer_{-1, -1};  // where the system's pointer was last seen or put
 };
 

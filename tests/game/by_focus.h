@@ -43,10 +43,17 @@ public:
         : lines_(std::move(walkthrough)), s_(game), hand_(hand), log_(log) {}
 
     void read(platform::script::Lines& lines, bool) override {
-        std::string next = nextLine();
-        if (next.empty()) return lines.end();
-        log_.sent.push_back(next);
-        lines.add(next + "\n");
+        std::string line = next();
+        if (line.empty()) return lines.end();
+        lines.add(line + "\n");
+    }
+
+    // The next line to give the game, worked out from the game as it stands;
+    // empty at the end or when stuck.
+    std::string next() {
+        std::string line = nextLine();
+        if (!line.empty()) log_.sent.push_back(line);
+        return line;
     }
 
 private:

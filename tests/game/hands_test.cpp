@@ -7,7 +7,7 @@
 
 #include "by_focus.h"
 #include "i18n/i18n.h"
-#include "platform/hands.h"
+#include "platform/sdl_hands.h"
 #include "saved_world.h"
 #include "session.h"
 
@@ -68,44 +68,108 @@ TEST(GamePad, BCancelsAHeldItemAndYAsksForAHint) {
     EXPECT_EQ(s.failure("pad trigger"), "error: line 1: no game pad button named trigger\n");
 }
 
+// SDL's events as the window gets them, made up: what a pad or a finger sends.
+struct Events {
+    explicit Events(forms::Desktop& desktop) : hands(desktop, [](float x, float y) {
+        return forms::Point{forms::toTwips(static_cast<int>(x * 800)), forms::toTwips(static_cast<int>(y * 600))};
+    }) {}
+    platform::SdlHands hands;
+    std::uint64_t clock = 0;
+
+    void button(const std::string& name) {
+        SDL_Event e{};
+        e.cbutton.button = static_cast<Uint8>(SDL_GameControllerGetButtonFromString(name.c_str()));
+        for (Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
+            e.type = type;
+            EXPECT_TRUE(hands.handle(e, ++clock)) << name;
+        }
+    }
+    void stick(Sint16 x) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+        e.caxis.value = x;
+        hands.handle(e, clock);
+    }
+    // A finger at a point of the game's picture (twips), as a fraction of the window.
+    void finger(Uint32 type, forms::Point p) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.x = (static_cast<float>(forms::toPixels(p.x)) + 0.5f) / 800;
+        e.tfinger.y = (static_cast<float>(forms::toPixels(p.y)) + 0.5f) / 600;
+        EXPECT_TRUE(hands.handle(e, ++clock));
+    }
+};
+
+TEST(GamePad, ControllerEventsPlayFromANewGameToTheFirstMoney) {
+    platform::HeadlessPlatform host{TROVANKA_DATA_DIR};
+    app::Session game{host, 1u};
+    game.startUp.Form1.show();
+    FocusLog log;
+    ByFocus by(toFirstMoney(), game, kPad, log);
+    Events events(game.desktop);
+    // The next button the player presses; a message box waits for it too.
+    auto press = [&] {
+        std::string line = by.next();
+        if (line.empty()) return false;
+        if (line.starts_with("pad ")) events.button(line.substr(4));
+        return true;
+    };
+    host.step = press;
+    while (press()) {
+    }
+    host.step = nullptr;
+    EXPECT_EQ(log.failure, "");
+    EXPECT_EQ(game.game.state.money, 900) << "400 Kč of a new game and the pillow's 500";
+    // The stick: pushed right, the pointer glides right frame by frame; let go, it rests.
+    const forms::Point before = game.desktop.mousePosition();
+    events.stick(32767);
+    for (int frame = 0; frame < 30; ++frame)
+        if (auto at = events.hands.nextMove()) events.hands.move(events.clock = *at);
+    EXPECT_GT(game.desktop.mousePosition().x, before.x);
+    EXPECT_EQ(game.desktop.mousePosition().y, before.y);
+    events.stick(0);
+    events.hands.move(events.clock + 16);
+    EXPECT_FALSE(events.hands.nextMove()) << "a stick at rest asks for no frames";
+}
+
 // A finger on the glass, in the flat: the bed's tip first, then its click;
 // the strip from its edge; the knife dragged, or picked up and put down.
-TEST(Touch, PlaysFromANewGameToTheFirstMoney) {
+TEST(Touch, FingerEventsPlayFromANewGameToTheFirstMoney) {
     for (bool drag : {true, false}) {
         Session s;
         const auto before = s.game.state.money;
-        platform::Touch finger(s.desktop);
+        Events events(s.desktop);
         auto& flat = s.game.flat;
-        auto tap = [&](const forms::Control& c) {
+        auto at = [&](const forms::Control& c) {
             auto p = forms::reachablePoint(s.game.hra2, c);
-            ASSERT_TRUE(p) << c.name();
-            finger.down(*p);
-            finger.up(*p);
+            EXPECT_TRUE(p) << c.name();
+            return p.value_or(forms::Point{});
         };
-        tap(flat.podpostelí);
+        auto tap = [&](forms::Point p) {
+            events.finger(SDL_FINGERDOWN, p);
+            events.finger(SDL_FINGERUP, p);
+        };
+        tap(at(flat.podpostelí));
         EXPECT_FALSE(s.game.items.knife.visible()) << "the first touch only shows what it is";
         ASSERT_TRUE(s.desktop.tooltip());
         EXPECT_EQ(s.desktop.tooltip()->text, flat.podpostelí.tooltip);
-        tap(flat.podpostelí);
+        tap(at(flat.podpostelí));
         EXPECT_TRUE(s.game.items.knife.visible());
         // The top edge of the picture, over the room itself.
         forms::Point edge{forms::toTwips(400), forms::toTwips(2)};
         ASSERT_EQ(forms::Desktop::hitTest(s.game.hra2, edge), &flat.bytclear);
-        finger.down(edge);
-        finger.up(edge);
+        tap(edge);
         ASSERT_TRUE(s.game.strip.inventory.shown());
-        auto knife = forms::reachablePoint(s.game.hra2, s.game.items.knife);
-        ASSERT_TRUE(knife);
-        finger.down(*knife);
+        const forms::Point knife = at(s.game.items.knife);
+        events.finger(SDL_FINGERDOWN, knife);
         if (drag) {
-            auto pillow = forms::reachablePoint(s.game.hra2, flat.polštář);
-            ASSERT_TRUE(pillow);
-            finger.move(*pillow);
-            finger.up(*pillow);
+            events.finger(SDL_FINGERMOTION, at(flat.polštář));
+            events.finger(SDL_FINGERUP, at(flat.polštář));
         } else {
-            finger.up(*knife);
+            events.finger(SDL_FINGERUP, knife);
             EXPECT_EQ(s.desktop.held(), &s.game.items.knife) << "held still: picked up";
-            tap(flat.polštář);
+            tap(at(flat.polštář));
         }
         EXPECT_EQ(s.game.state.money, before + 500) << (drag ? "dragged" : "picked up and put down");
         EXPECT_EQ(s.desktop.held(), nullptr);
