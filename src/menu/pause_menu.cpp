@@ -230,12 +230,14 @@ bool PauseMenu::key(Key k) {
             else choose(chosen_ + step);
             return true;
         }
-        case Key::Return: {
+        case Key::Return:
+        case Key::Space: {
             auto list = choices();
             if (!list.empty()) press(*list[chosen_]);
             return true;
         }
         case Key::Escape:
+        case Key::Cancel:  // a game pad's B
             if (page_ == Page::Main) close();
             else if (page_ == Page::Question) ne.onClick();
             else show(Page::Main);

@@ -3,7 +3,7 @@
 // clock while open. Its pages: the main list, the six save slots (for
 // saving or loading), the settings (volume, fullscreen) and a yes/no
 // question. Everything is reachable with the mouse and with the keyboard:
-// the arrows choose, Return presses, Esc goes back.
+// the arrows choose, Return or Space presses, Esc (a pad's B) goes back.
 #include <array>
 #include <functional>
 #include <memory>

@@ -194,7 +194,7 @@ TEST(Speech, ReadsTheFocusTheNarrationBoxesAndTheMenuOnlyWhenOn) {
     EXPECT_FALSE(d.contains("spoken")) << "off again";
 }
 
-TEST(Speech, ReadsTheMenuAndItsSettingsSwitch) {
+TEST(Menu, IsReadAloudItsSettingsSwitchAndPadAndSpaceWork) {
     TempFolder folder;
     SavedWorld w(folder.path, 7);
     w.game.hra2.show();
@@ -209,4 +209,9 @@ TEST(Speech, ReadsTheMenuAndItsSettingsSwitch) {
     EXPECT_TRUE(w.host.bigText());
     EXPECT_FALSE(w.host.speech());
     EXPECT_EQ(w.pauseMenu.písmo.caption(), "Větší písmo: ano");
+    // A pad's B goes back as Esc does; Space presses the choice as Return does.
+    r = runIn(w, "pad b\n");
+    EXPECT_TRUE(w.pauseMenu.hlavní.visible());
+    r = runIn(w, "key Space\n");
+    EXPECT_FALSE(w.pauseMenu.isOpen()) << "Pokračovat, the first choice, pressed";
 }
