@@ -17,6 +17,9 @@
 #include "platform/replay.h"
 #include "platform/script.h"
 #include "platform/sdl_platform.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web.h"
+#endif
 
 namespace {
 
@@ -148,6 +151,9 @@ int runWindow(const Options& o, const std::filesystem::path& data) {
         replay.emplace(desktop, *hooks, replayScript);
     }
     host.run(desktop, startUp.Form1);
+#ifdef __EMSCRIPTEN__
+    platform::web::gameEnded();
+#endif
     return 0;
 }
 

@@ -1,15 +1,12 @@
 #include "platform/assets.h"
 
-#include <fstream>
-
 #include "platform/paths.h"
 
 namespace platform {
 
 namespace {
 void require(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in || in.peek() == std::ifstream::traits_type::eof()) throw MissingAsset(file);
+    if (!dataFileNonEmpty(file)) throw MissingAsset(file);
 }
 }  // namespace
 

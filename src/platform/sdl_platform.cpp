@@ -14,6 +14,12 @@
 #include "platform/paths.h"
 #include "platform/pointers.h"
 #include "platform/snapshot.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/script.h"
+#include "platform/web.h"
+#endif
 
 namespace platform {
 
@@ -36,6 +42,13 @@ double processAgeMs() {
 }
 
 bool timing() { return SDL_getenv("TROVANKA_TIMING") != nullptr; }
+
+// A picture the window itself needs (a pointer, an icon), once its file is here.
+SDL_Surface* loadSurface(const std::filesystem::path& file) {
+    if (!dataFileExists(file)) return nullptr;
+    fetchDataFile(file);
+    return IMG_Load(file.c_str());
+}
 
 // A GPU shows up as a DRM render node; without one, OpenGL can only be a
 // software rasteriser, and SDL's own software renderer is lighter and faster.
@@ -132,9 +145,9 @@ void SdlPlatform::loadPointers(int density) {
     pointerDensity_ = density;
     for (const HotPoint& h : kHotPoints) {
         const char* name = forms::pointerName(h.pointer);
-        SDL_Surface* s = density == 2 ? IMG_Load(pointerPath(data_ / "2x", name).c_str()) : nullptr;
+        SDL_Surface* s = density == 2 ? loadSurface(pointerPath(data_ / "2x", name)) : nullptr;
         int k = s ? 2 : 1;
-        if (!s) s = IMG_Load(pointerPath(data_, name).c_str());
+        if (!s) s = loadSurface(pointerPath(data_, name));
         if (!s) throw MissingAsset(pointerPath(data_, name));
         cursors_[static_cast<int>(h.pointer)] = SDL_CreateColorCursor(s, h.x * k, h.y * k);
         if (h.pointer == forms::Pointer::Legs) icon_ = s;
@@ -176,6 +189,9 @@ void SdlPlatform::createRenderer() {
 
 void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     desktop_ = &desktop;
+#ifdef __EMSCRIPTEN__
+    running = this;
+#endif
     // One window shows whichever form is in front: it is as large as the largest.
     int w = 0, h = 0;
     for (const forms::Form* f : desktop.forms()) {
@@ -187,7 +203,14 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     SDL_GetDisplayUsableBounds(0, &usable);
     int k = Viewport::wholeScale(usable.w, usable.h, w, h);
     Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
+#ifdef __EMSCRIPTEN__
+    // The page sizes the canvas to the browser window; it has as many pixels
+    // as the screen shows there. A page may go fullscreen only at a click or
+    // key, so it starts as it is.
+    flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#else
     if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+#endif
     window_ = SDL_CreateWindow(form.title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * k, h * k, flags);
     if (!window_) throw std::runtime_error(SDL_GetError());
     if (timing()) SDL_Log("window made %.0f ms after start", processAgeMs());
@@ -200,11 +223,13 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
         SDL_PushEvent(&e);
     };
     updateViewport();
+#ifndef __EMSCRIPTEN__  // a page has no window icon
     for (const forms::Form* f : desktop.forms())
         if (!f->icon.empty()) {
             auto path = picturePath(data_, f->icon);
             if (!(icons_[f] = IMG_Load(path.c_str()))) throw MissingAsset(path);
         }
+#endif
     SDL_StartTextInput();
 
     form.show();
@@ -216,6 +241,9 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     updateViewport();
     redraw();
     if (timing()) SDL_Log("first frame shown %.0f ms after start", processAgeMs());
+#ifdef __EMSCRIPTEN__
+    web::firstFrameShown();
+#endif
     openAudio();
     try {
         loop([] { return false; });
@@ -223,6 +251,37 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
         // Ends at once: no question, nothing saved.
     }
 }
+
+#ifdef __EMSCRIPTEN__
+namespace {
+const SdlPlatform* running = nullptr;  // the page runs one game
+}
+
+std::optional<SDL_Point> SdlPlatform::pointOnCanvas(const std::string& name) const {
+    if (!desktop_) return std::nullopt;
+    forms::Point at;
+    if (name == "OK") {
+        if (!desktop_->messageBoxText()) return std::nullopt;
+        SDL_Rect ok = renderer_->messageBoxOkRect(*desktop_->messageBoxText());
+        at = {ok.x + ok.w / 2, ok.y + ok.h / 2};
+    } else {
+        const forms::Control* c = desktop_->find(name);
+        auto p = c && !desktop_->messageBoxText() ? reachablePoint(*desktop_, *c) : std::nullopt;
+        if (!p) return std::nullopt;
+        at = {forms::toPixels(p->x), forms::toPixels(p->y)};
+    }
+    return SDL_Point{viewport_.x() + static_cast<int>((at.x + 0.5f) * viewport_.scale()),
+                     viewport_.y() + static_cast<int>((at.y + 0.5f) * viewport_.scale())};
+}
+
+// "X Y" in the canvas's pixels, or "" (called by the browser tests).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* trovanka_where(const char* name) {
+    static std::string answer;
+    auto p = running ? running->pointOnCanvas(name) : std::nullopt;
+    answer = p ? std::to_string(p->x) + " " + std::to_string(p->y) : "";
+    return answer.c_str();
+}
+#endif
 
 void SdlPlatform::runModal(const std::function<bool()>& done) {
     okPressed_ = false;
@@ -243,15 +302,12 @@ void SdlPlatform::loop(const std::function<bool()>& done) {
         std::optional<std::uint64_t> deadline = desktop_->nextDeadline();
         if (noticeUntil_ && (!deadline || noticeUntil_ < *deadline)) deadline = noticeUntil_;
         SDL_Event e;
-        int got;
+        int wait = -1;
         if (deadline) {
             std::uint64_t t = now();
-            int wait = *deadline > t ? static_cast<int>(std::min<std::uint64_t>(*deadline - t, 1000)) : 0;
-            got = SDL_WaitEventTimeout(&e, wait);
-        } else {
-            got = SDL_WaitEvent(&e);
+            wait = *deadline > t ? static_cast<int>(std::min<std::uint64_t>(*deadline - t, 1000)) : 0;
         }
-        if (got) {
+        if (waitEvent(e, wait)) {
             handle(e);
             while (!done() && SDL_PollEvent(&e)) handle(e);
         }
@@ -262,6 +318,19 @@ void SdlPlatform::loop(const std::function<bool()>& done) {
             dirty_ = true;
         }
     }
+}
+
+int SdlPlatform::waitEvent(SDL_Event& e, int timeoutMs) {
+#ifdef __EMSCRIPTEN__
+    // The browser gives no threads and no blocking wait: the page is handed
+    // back to it until something happens, and the pictures foreseen are
+    // decoded one at a time between the player's moves.
+    if (SDL_PollEvent(&e)) return 1;
+    web::waitForInput(renderer_->pictures().idle() ? 0 : timeoutMs);
+    return SDL_PollEvent(&e);
+#else
+    return timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
+#endif
 }
 
 void SdlPlatform::updateViewport() {
@@ -459,8 +528,13 @@ void SdlPlatform::saveSettings() {
 }
 
 void SdlPlatform::toggleFullscreen() {
+#ifdef __EMSCRIPTEN__
+    // The page goes fullscreen as a whole; the canvas follows its size.
+    settings_.fullscreen = web::toggleFullscreen();
+#else
     settings_.fullscreen = !settings_.fullscreen;
     SDL_SetWindowFullscreen(window_, settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#endif
     updateViewport();
     saveSettings();
     notify(settings_.fullscreen ? "Celá obrazovka (F11 zpět)" : "Hra v okně");
@@ -510,6 +584,7 @@ std::string SdlPlatform::clipboardText() {
 
 Mix_Chunk* SdlPlatform::sound(const std::filesystem::path& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
+    if (!file.empty() && dataFileExists(file)) fetchDataFile(file);
     Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
     if (chunk) chunks_[file] = chunk;
     return chunk;

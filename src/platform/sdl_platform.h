@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,20 @@ public:
         ways_.push_back({&hotspot, &place});
     }
 
+#ifdef __EMSCRIPTEN__
+    // For the browser tests: where a player's pointer reaches the control
+    // NAME of the front window ("OK": the message box's button), in the
+    // canvas's pixels; nullopt when nothing there can be clicked.
+    std::optional<SDL_Point> pointOnCanvas(const std::string& name) const;
+#endif
+
 private:
     static std::string clipboardText();
     void createRenderer();
     void openAudio();
     void loop(const std::function<bool()>& done);
+    // The next event, waiting at most `timeoutMs` (negative: until one comes).
+    int waitEvent(SDL_Event& e, int timeoutMs);
     void handle(const SDL_Event& e);
     bool handleGlobalKey(const SDL_Event& e);
     void handleMessageBox(const SDL_Event& e);

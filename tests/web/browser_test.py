@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""The browser build played in headless Chromium with real pointer events.
+
+Serves build-web/ on 127.0.0.1, loads the page at 1x and at 2x, skips the
+intro, plays the official walkthrough's first errands with clicks and drags
+on the canvas, and compares the canvas in three states with the script mode's
+screenshots of the same states (build/trovanka2). Then a setting is changed,
+the page reloaded, and the setting must still be there.
+
+Usage: tests/web/browser_test.py [--keep DIR]   (DIR keeps the screenshots)
+"""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(__file__))
+import cdp  # noqa: E402
+
+SEED = 7
+# The walkthrough's first errands: the knife opens the pillow, the keys, the
+# worker at the building site, and the cigarettes bought at the tobacconist.
+ERRANDS = """click podpostelí
+drop knife polštář
+click klíče
+click odejdiBYT
+click jdinemocnice
+click promluvchlapnemocnice
+click odejdiNemocnice
+click jditrafika
+click kupcigarety""".splitlines()
+REST = (400, 598)        # where the pointer rests before a screenshot: no hotspot, no strip
+STRIP = (400, 2)         # the top edge, which brings the strip in
+SETTLE_MS = 2500         # the strip slides away and nothing moves any more
+LIMIT = 6.0              # mean difference per channel that still counts as the same picture
+SETTINGS = "/home/web_user/.config/trovanka2/settings.ini"
+
+
+def native_screenshots(folder):
+    """The script mode's screenshots of the three states."""
+    rest = f"move {REST[0]} {REST[1]}\nwait {SETTLE_MS}\n"
+    script = (f"wait 500\nscreenshot {folder}/native-start.png\n"
+              f"click přeskoč\nok\n{rest}screenshot {folder}/native-flat.png\n"
+              + "\n".join(ERRANDS) + f"\n{rest}screenshot {folder}/native-errands.png\n")
+    exe = os.path.join(cdp.ROOT, "build", "trovanka2")
+    subprocess.run([exe, "--seed", str(SEED), "--script", "-"], input=script, text=True, check=True,
+                   stdout=subprocess.DEVNULL)
+    return {s: open(f"{folder}/native-{s}.png", "rb").read() for s in ("start", "flat", "errands")}
+
+
+class Player:
+    """Plays on the canvas as a person would, with the browser's own events."""
+
+    def __init__(self, page):
+        self.page = page
+        self.pointer = (0, 0)
+        box = page.eval("(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+                        " return [r.left, r.top, devicePixelRatio]; })()")
+        self.left, self.top, self.ratio = box
+
+    def css(self, logical):
+        """A logical pixel of the 800 x 600 picture as a point on the page."""
+        scale = self.page.eval("document.getElementById('canvas').width") / 800 / self.ratio
+        return (self.left + (logical[0] + 0.5) * scale, self.top + (logical[1] + 0.5) * scale)
+
+    def where(self, name):
+        at = self.page.eval(f"Module.ccall('trovanka_where', 'string', ['string'], [{name!r}])")
+        if not at:
+            return None
+        x, y = map(int, at.split())
+        return (self.left + x / self.ratio, self.top + y / self.ratio)
+
+    def glide(self, to, pressed=False):
+        self.page.glide(self.pointer, to, pressed)
+        self.pointer = to
+
+    def rest(self, ms=SETTLE_MS):
+        self.glide(self.css(REST))
+        time.sleep(ms / 1000)
+
+    def find(self, name):
+        """Where NAME can be clicked, bringing the strip in when it is there."""
+        for bring in (lambda: None, lambda: self.rest(1500), lambda: (self.glide(self.css(STRIP)), time.sleep(1.5))):
+            bring()
+            at = self.where(name)
+            if at:
+                return at
+        raise AssertionError(f"{name} cannot be reached; console: {self.page.console[-5:]}")
+
+    def click(self, name):
+        self.glide(self.find(name))
+        self.page.mouse("mousePressed", *self.pointer)
+        time.sleep(0.05)
+        self.page.mouse("mouseReleased", *self.pointer)
+        time.sleep(0.6)
+
+    def drop(self, item, target):
+        aim = self.find(target)
+        self.glide(self.find(item))
+        self.page.mouse("mousePressed", *self.pointer, pressed=True)
+        self.glide(aim, pressed=True)
+        self.page.mouse("mouseReleased", *self.pointer)
+        time.sleep(0.6)
+
+    def play(self, line):
+        words = line.split()
+        if words[0] == "click":
+            self.click(words[1])
+        else:
+            self.drop(words[1], words[2])
+
+
+def load(page, url):
+    page.goto(url)
+    page.wait_for("typeof Module === 'object' && Module.firstFrameMs > 0", timeout=120)
+
+
+def check_same(label, browser_png, native_png, folder, failures):
+    with open(f"{folder}/browser-{label}.png", "wb") as f:
+        f.write(browser_png)
+    diff = cdp.mean_difference(browser_png, native_png)
+    print(f"{label}: mean difference {diff:.2f} per channel")
+    if diff > LIMIT:
+        failures.append(f"{label} differs from the script mode's picture by {diff:.2f} per channel")
+
+
+def play_through(page, url, scale, native, folder, failures):
+    page.size(800, 640, scale)
+    load(page, url)
+    # The canvas is exactly 800 x 600 page pixels: the window less the title line.
+    header = page.eval("document.querySelector('header').getBoundingClientRect().height")
+    page.size(800, int(600 + header), scale)
+    page.wait_for(f"document.getElementById('canvas').width === {800 * scale}")
+    time.sleep(0.5)
+    player = Player(page)
+    tag = f"{scale}x"
+    check_same(f"start-{tag}", page.canvas_png(), native["start"], folder, failures)
+    player.click("přeskoč")
+    page.wait_for("Module.ccall('trovanka_where', 'string', ['string'], ['OK']) !== ''")
+    player.click("OK")
+    player.rest()
+    check_same(f"flat-{tag}", page.canvas_png(), native["flat"], folder, failures)
+    for line in ERRANDS:
+        player.play(line)
+    player.rest()
+    check_same(f"errands-{tag}", page.canvas_png(), native["errands"], folder, failures)
+
+
+def settings_survive_reload(page, url, failures):
+    load(page, url)
+    read = f"Module.FS.analyzePath('{SETTINGS}').exists ? Module.FS.readFile('{SETTINGS}', {{encoding: 'utf8'}}) : ''"
+    before = page.eval(read)
+    page.key("m", "KeyM", 77, modifiers=2)  # Ctrl+M: sound off
+    page.wait_for(f"({read}).includes('muted=1')", timeout=10)
+    time.sleep(1)  # IndexedDB is written in the background
+    page.send("Page.reload")
+    time.sleep(0.5)
+    page.wait_for("typeof Module === 'object' && Module.firstFrameMs > 0", timeout=120)
+    after = page.eval(read)
+    if "muted=1" not in after:
+        failures.append(f"the muted sound was forgotten by the reload: {before!r} then {after!r}")
+    page.key("m", "KeyM", 77, modifiers=2)  # the game read it: Ctrl+M now turns the sound on
+    try:
+        page.wait_for(f"({read}).includes('muted=0')", timeout=10)
+    except TimeoutError:
+        failures.append(f"after the reload Ctrl+M did not turn the sound back on: {page.eval(read)!r}")
+    print("settings after the reload:", after.replace("\n", " ").strip())
+
+
+def main():
+    args = argparse.ArgumentParser(description=__doc__)
+    args.add_argument("--keep", help="folder for the screenshots")
+    opts = args.parse_args()
+    folder = opts.keep or tempfile.mkdtemp(prefix="trovanka-web-")
+    os.makedirs(folder, exist_ok=True)
+    native = native_screenshots(folder)
+    server, browser = cdp.Server(), cdp.Browser()
+    failures = []
+    try:
+        url = f"{server.url}?seed={SEED}"
+        for scale in (1, 2):
+            page = browser.page()
+            play_through(page, url, scale, native, folder, failures)
+            page.close()
+        page = browser.page()
+        settings_survive_reload(page, url, failures)
+        page.close()
+    finally:
+        browser.close()
+        server.close()
+    for f in failures:
+        print("FAIL:", f)
+    print(f"screenshots in {folder}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
