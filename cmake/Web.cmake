@@ -70,7 +70,7 @@ target_link_options(trovanka2 PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     "-sASYNCIFY_IMPORTS=['trovanka_fetch_file','trovanka_wait_for_input']"
     -sALLOW_MEMORY_GROWTH -sFORCE_FILESYSTEM -lidbfs.js
-    "-sEXPORTED_RUNTIME_METHODS=['FS','ccall']"
+    "-sEXPORTED_RUNTIME_METHODS=['FS']"
     "SHELL:--js-library ${web}/library.js" "SHELL:--pre-js ${web}/trovanka.js")
 set_target_properties(trovanka2 PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY "${TROVANKA_WEB_OUTPUT}"

@@ -91,6 +91,16 @@ Module.preRun.push(function() {
     Module.firstFrameMs = performance.now();
     streamRest();
   };
+  // For the browser tests: where the pointer reaches a control, "X Y" in the
+  // canvas's pixels (the game answers between frames, while it sleeps, so
+  // not through ccall, which would wait for the sleep to end).
+  Module.trovankaWhere = function(name) {
+    var top = stackSave(), size = lengthBytesUTF8(name) + 1, text = stackAlloc(size);
+    stringToUTF8(name, text, size);
+    var answer = UTF8ToString(Module['_trovanka_where'](text));
+    stackRestore(top);
+    return answer;
+  };
   Module.trovankaEnded = function() {
     document.body.classList.add('ended');
   };

@@ -295,7 +295,11 @@ bool Replay::step() {
 }
 
 void Replay::execute(const std::string& line) {
-    auto [cmd, rest] = cut(line);
+    // Named copies, not a structured binding: the lambdas below capture them,
+    // which Emscripten's clang 14 does not allow for bindings.
+    const auto parts = cut(line);
+    const std::string& cmd = parts.first;
+    const std::string& rest = parts.second;
     auto control = [&](const std::string& name) -> Control& {
         Control* c = desktop_.find(name);
         if (!c) fail("no control named " + name);

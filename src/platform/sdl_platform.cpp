@@ -43,6 +43,10 @@ double processAgeMs() {
 
 bool timing() { return SDL_getenv("TROVANKA_TIMING") != nullptr; }
 
+#ifdef __EMSCRIPTEN__
+const SdlPlatform* running = nullptr;  // the page runs one game
+#endif
+
 // A picture the window itself needs (a pointer, an icon), once its file is here.
 SDL_Surface* loadSurface(const std::filesystem::path& file) {
     if (!dataFileExists(file)) return nullptr;
@@ -253,10 +257,6 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
 }
 
 #ifdef __EMSCRIPTEN__
-namespace {
-const SdlPlatform* running = nullptr;  // the page runs one game
-}
-
 std::optional<SDL_Point> SdlPlatform::pointOnCanvas(const std::string& name) const {
     if (!desktop_) return std::nullopt;
     forms::Point at;

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The browser build played in headless Chromium with real pointer events.
 
 Serves build-web/ on 127.0.0.1, loads the page at 1x and at 2x, skips the
@@ -66,7 +66,7 @@ class Player:
         return (self.left + (logical[0] + 0.5) * scale, self.top + (logical[1] + 0.5) * scale)
 
     def where(self, name):
-        at = self.page.eval(f"Module.ccall('trovanka_where', 'string', ['string'], [{name!r}])")
+        at = self.page.eval(f"Module.trovankaWhere({name!r})")
         if not at:
             return None
         x, y = map(int, at.split())
@@ -138,7 +138,7 @@ def play_through(page, url, scale, native, folder, failures):
     tag = f"{scale}x"
     check_same(f"start-{tag}", page.canvas_png(), native["start"], folder, failures)
     player.click("přeskoč")
-    page.wait_for("Module.ccall('trovanka_where', 'string', ['string'], ['OK']) !== ''")
+    page.wait_for("Module.trovankaWhere('OK') !== ''")
     player.click("OK")
     player.rest()
     check_same(f"flat-{tag}", page.canvas_png(), native["flat"], folder, failures)

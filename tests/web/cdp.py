@@ -25,7 +25,7 @@ class Server:
     """build-web/ served on a free port of 127.0.0.1."""
 
     def __init__(self, folder=os.path.join(ROOT, "build-web")):
-        self.proc = subprocess.Popen(["python3", os.path.join(ROOT, "scripts", "lib", "web-serve"), folder, "0"],
+        self.proc = subprocess.Popen(["/usr/bin/python3", os.path.join(ROOT, "scripts", "lib", "web-serve"), folder, "0"],
                                      stdout=subprocess.PIPE, text=True)
         line = self.proc.stdout.readline()
         self.url = line.split(" on ")[1].strip()
@@ -163,17 +163,21 @@ def decode_png(data):
 
 def mean_difference(png_a, png_b):
     """The mean absolute difference per channel (0 to 255) of two pictures;
-    the larger is scaled down to the smaller by averaging whole blocks."""
+    the larger is scaled down to the smaller by averaging whole blocks. A
+    window a pixel narrower than the canvas (a form of 799 pixels) is
+    compared where the two overlap."""
     a, b = decode_png(png_a), decode_png(png_b)
     if a[0] < b[0]:
         a, b = b, a
-    k = a[0] // b[0]
-    assert a[0] == b[0] * k and a[1] == b[1] * k, (a[:2], b[:2])
+    k = max(1, round(a[0] / b[0]))
+    assert abs(a[0] - b[0] * k) <= 2 * k and abs(a[1] - b[1] * k) <= 2 * k, (a[:2], b[:2])
+    w, h = min(b[0], a[0] // k), min(b[1], a[1] // k)
+    b = (w, h, b[2])
     total = 0
     for y in range(b[1]):
         small = b[2][y]
         big = [a[2][y * k + j] for j in range(k)]
-        for x in range(b[0] * 3):
+        for x in range(w * 3):
             px, ch = divmod(x, 3)
             v = sum(row[(px * k + i) * 3 + ch] for row in big for i in range(k)) / (k * k)
             total += abs(v - small[x])
