@@ -207,12 +207,10 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     SDL_GetDisplayUsableBounds(0, &usable);
     int k = Viewport::wholeScale(usable.w, usable.h, w, h);
     Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
-#ifdef __EMSCRIPTEN__
-    // The page sizes the canvas to the browser window; it has as many pixels
-    // as the screen shows there. A page may go fullscreen only at a click or
-    // key, so it starts as it is.
-    flags |= SDL_WINDOW_ALLOW_HIGHDPI;
-#else
+#ifndef __EMSCRIPTEN__
+    // The page sizes the canvas to the browser window, one canvas pixel to a
+    // page pixel (SDL's software framebuffer has no high-DPI mode there). A
+    // page may go fullscreen only at a click or key, so it starts as it is.
     if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 #endif
     window_ = SDL_CreateWindow(form.title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * k, h * k, flags);

@@ -127,11 +127,11 @@ def check_same(label, browser_png, native_png, folder, failures):
 
 
 def play_through(page, url, scale, native, folder, failures):
-    page.size(800, 640, scale)
+    page.size(800 * scale, 640 * scale, 1)
     load(page, url)
-    # The canvas is exactly 800 x 600 page pixels: the window less the title line.
+    # The canvas is exactly 800 x 600 times the scale: the window less the title line.
     header = page.eval("document.querySelector('header').getBoundingClientRect().height")
-    page.size(800, int(600 + header), scale)
+    page.size(800 * scale, int(600 * scale + header), 1)
     page.wait_for(f"document.getElementById('canvas').width === {800 * scale}")
     time.sleep(0.5)
     player = Player(page)
