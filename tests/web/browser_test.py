@@ -152,7 +152,7 @@ def settings_survive_reload(page, url, failures):
     load(page, url)
     read = f"Module.FS.analyzePath('{SETTINGS}').exists ? Module.FS.readFile('{SETTINGS}', {{encoding: 'utf8'}}) : ''"
     before = page.eval(read)
-    page.key("m", "KeyM", 77, modifiers=2)  # Ctrl+M: sound off
+    page.key("m", "KeyM", 77, ctrl=True)  # Ctrl+M: sound off
     page.wait_for(f"({read}).includes('muted=1')", timeout=10)
     time.sleep(1)  # IndexedDB is written in the background
     page.send("Page.reload")
@@ -161,7 +161,7 @@ def settings_survive_reload(page, url, failures):
     after = page.eval(read)
     if "muted=1" not in after:
         failures.append(f"the muted sound was forgotten by the reload: {before!r} then {after!r}")
-    page.key("m", "KeyM", 77, modifiers=2)  # the game read it: Ctrl+M now turns the sound on
+    page.key("m", "KeyM", 77, ctrl=True)  # the game read it: Ctrl+M now turns the sound on
     try:
         page.wait_for(f"({read}).includes('muted=0')", timeout=10)
     except TimeoutError:

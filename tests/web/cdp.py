@@ -113,10 +113,18 @@ class Page:
                        start[1] + (end[1] - start[1]) * i / steps, pressed)
             time.sleep(0.02)
 
-    def key(self, key, code, key_code, modifiers=0):
+    def key(self, key, code, key_code, ctrl=False):
+        """A key pressed and let go; with ctrl, Ctrl is held down around it,
+        as SDL follows the modifier keys themselves."""
+        if ctrl:
+            self.send("Input.dispatchKeyEvent", type="rawKeyDown", key="Control", code="ControlLeft",
+                      windowsVirtualKeyCode=17, modifiers=2)
         for kind in ("rawKeyDown", "keyUp"):
             self.send("Input.dispatchKeyEvent", type=kind, key=key, code=code, windowsVirtualKeyCode=key_code,
-                      nativeVirtualKeyCode=key_code, modifiers=modifiers)
+                      nativeVirtualKeyCode=key_code, modifiers=2 if ctrl else 0)
+        if ctrl:
+            self.send("Input.dispatchKeyEvent", type="keyUp", key="Control", code="ControlLeft",
+                      windowsVirtualKeyCode=17)
 
     def canvas_png(self):
         data = self.eval("document.getElementById('canvas').toDataURL('image/png')")
