@@ -28,31 +28,40 @@ add_library(forms STATIC src/forms/control.cpp src/forms/desktop.cpp src/forms/f
 target_include_directories(forms PUBLIC src)
 trovanka_warnings(forms)
 
+add_library(i18n STATIC src/i18n/i18n.cpp src/i18n/language.cpp)
+target_include_directories(i18n PUBLIC src)
+trovanka_warnings(i18n)
+
 # The desktop's platform without libjpeg-turbo: SDL2_image's own decoder reads
 # the JPEGs, and the browser's pieces (web.cpp, web/*.js) take the place of
-# threads, blocking waits and files on disk.
+# threads, blocking waits and files on disk. A page gets no signals and has
+# no window manager to ask about.
 add_library(platform STATIC
     src/platform/assets.cpp
+    src/platform/files.cpp
     src/platform/paths.cpp
     src/platform/pictures.cpp
     src/platform/platform.cpp
     src/platform/renderer.cpp
     src/platform/replay.cpp
     src/platform/script.cpp
+    src/platform/script_language.cpp
     src/platform/script_numbers.cpp
+    src/platform/script_reader.cpp
     src/platform/sdl_platform.cpp
     src/platform/settings.cpp
     src/platform/snapshot.cpp
     src/platform/viewport.cpp
     src/platform/web.cpp
-    src/platform/web_jpeg.cpp)
-target_link_libraries(platform PUBLIC forms SDL2 SDL2_image SDL2_ttf SDL2_mixer json)
+    src/platform/web_jpeg.cpp
+    src/platform/window_manager.cpp)
+target_link_libraries(platform PUBLIC forms i18n SDL2 SDL2_image SDL2_ttf SDL2_mixer json)
 trovanka_warnings(platform)
 
 file(GLOB game_sources CONFIGURE_DEPENDS
     src/core/*.cpp src/navigation/*.cpp src/intro/*.cpp src/town/*.cpp src/factory/*.cpp src/home/*.cpp)
 add_library(game STATIC ${game_sources})
-target_link_libraries(game PUBLIC forms json)
+target_link_libraries(game PUBLIC forms i18n json)
 target_include_directories(game PUBLIC src)
 trovanka_warnings(game)
 

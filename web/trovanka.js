@@ -70,6 +70,12 @@ Module.preRun.push(function() {
       return false;
     },
     fetch: fetchFile,
+    listedIn: function(folder) {
+      var prefix = folder.replace(/\/+$/, '') + '/';
+      return Array.from(listed.keys()).filter(function(p) {
+        return p.indexOf(prefix) === 0 && p.indexOf('/', prefix.length) < 0;
+      });
+    },
   };
 
   // The rest of the data, two files at a time, the set the screen shows first.
@@ -91,15 +97,23 @@ Module.preRun.push(function() {
     Module.firstFrameMs = performance.now();
     streamRest();
   };
-  // For the browser tests: where the pointer reaches a control, "X Y" in the
-  // canvas's pixels (the game answers between frames, while it sleeps, so
-  // not through ccall, which would wait for the sleep to end).
-  Module.trovankaWhere = function(name) {
+  // For the browser tests, asking the game between frames, while it sleeps
+  // (not through ccall, which would wait for the sleep to end): where the
+  // pointer reaches a control, "X Y" in the canvas's pixels, and the text a
+  // control shows ("OK": the message box's).
+  function ask(exported, name) {
     var top = stackSave(), size = lengthBytesUTF8(name) + 1, text = stackAlloc(size);
     stringToUTF8(name, text, size);
-    var answer = UTF8ToString(Module['_trovanka_where'](text));
+    var answer = UTF8ToString(Module[exported](text));
     stackRestore(top);
     return answer;
+  }
+  Module.trovankaWhere = function(name) { return ask('_trovanka_where', name); };
+  Module.trovankaText = function(name) { return ask('_trovanka_text', name); };
+  Module.trovankaLanguage = function(code) {
+    document.documentElement.lang = code;
+    var button = document.getElementById('fullscreen');
+    if (button) button.textContent = button.dataset[code] || button.textContent;
   };
   Module.trovankaEnded = function() {
     document.body.classList.add('ended');

@@ -87,6 +87,14 @@ bool dataFileNonEmpty(const fs::path& file) {
     return in && in.peek() != std::ifstream::traits_type::eof();
 }
 
+std::vector<fs::path> dataFilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.is_regular_file(ec)) files.push_back(entry.path());
+    return files;
+}
+
 void fetchDataFile(const fs::path&) {}
 
 bool dataFileReady(const fs::path&) { return true; }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -13,10 +14,13 @@ std::filesystem::path dataDir();
 // /usr/games), so an installed tree works under any prefix.
 std::filesystem::path dataDirFor(const std::filesystem::path& exeDir);
 
-// A start-up failure that names the file at fault.
+// A picture or font that cannot be used, naming the file at fault: found at
+// start-up, or (a damage the start-up check could not see) when it is drawn.
 struct MissingAsset : std::runtime_error {
     explicit MissingAsset(const std::filesystem::path& file)
         : std::runtime_error("missing or unreadable file: " + file.string()) {}
+    MissingAsset(const std::filesystem::path& file, const std::string& damage)
+        : std::runtime_error("damaged file: " + file.string() + " (" + damage + ")") {}
 };
 
 // Resolves a picture name to its baked file (JPEG, BMP or PNG).
@@ -38,6 +42,8 @@ std::filesystem::path soundPath(const std::filesystem::path& data, std::string_v
 bool dataFileExists(const std::filesystem::path& file);
 // Whether the file is shipped and not empty, as the start-up check wants it.
 bool dataFileNonEmpty(const std::filesystem::path& file);
+// The files the game ships in `folder` (not below it), arrived or not.
+std::vector<std::filesystem::path> dataFilesIn(const std::filesystem::path& folder);
 // Waits until the file can be opened; the game goes on drawing meanwhile.
 void fetchDataFile(const std::filesystem::path& file);
 // Whether the file can be opened now, without waiting; when not, it is asked

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/quit_signals.h"
 #include "platform/renderer.h"
 #include "platform/settings.h"
 #include "platform/viewport.h"
@@ -48,6 +49,8 @@ public:
     // NAME of the front window ("OK": the message box's button), in the
     // canvas's pixels; nullopt when nothing there can be clicked.
     std::optional<SDL_Point> pointOnCanvas(const std::string& name) const;
+    // What the label or button NAME shows ("OK": the message box's text).
+    std::string textShown(const std::string& name) const;
 #endif
 
 private:
@@ -55,8 +58,15 @@ private:
     void createRenderer();
     void openAudio();
     void loop(const std::function<bool()>& done);
+    void loopUntil(const std::function<bool()>& done);
+    // A picture or font that fails during play ends the game, naming the file.
+    void endOnMissingAsset(const std::function<void()>& work);
     // The next event, waiting at most `timeoutMs` (negative: until one comes).
     int waitEvent(SDL_Event& e, int timeoutMs);
+#ifdef __EMSCRIPTEN__
+    // Sizes the window to the canvas's pixels on the screen.
+    void fitCanvas();
+#endif
     void handle(const SDL_Event& e);
     bool handleGlobalKey(const SDL_Event& e);
     void handleMessageBox(const SDL_Event& e);
@@ -67,12 +77,16 @@ private:
     void loadPointers(int density);
     void freePointers();
     void toggleFullscreen();
+    void setFullscreen(bool on);
     void toggleMute();
     void screenshot();
     void notify(std::string text);
-    void saveSettings();
+    void saveSettings(const Settings& before);
     Mix_Chunk* sound(const std::filesystem::path& file);
 
+#ifndef __EMSCRIPTEN__  // a page gets no signals
+    std::unique_ptr<QuitSignals> quitSignals_;
+#endif
     std::filesystem::path data_;
     forms::Desktop* desktop_ = nullptr;
     SDL_Window* window_ = nullptr;
@@ -90,6 +104,8 @@ private:
     bool hints_ = false;  // Tab held: every reachable hotspot outlined
     std::string notice_;
     std::uint64_t noticeUntil_ = 0;
+    bool managed_ = true;    // a window manager answers fullscreen requests
+    SDL_Rect windowed_{};    // where the window was before it covered the screen itself
     std::filesystem::path settingsFile_;
     Settings settings_;
     Uint32 picturesReady_ = 0;

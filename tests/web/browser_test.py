@@ -1,15 +1,20 @@
 #!/usr/bin/python3
 """The browser build played in headless Chromium with real pointer events.
 
-Serves build-web/ on 127.0.0.1, loads the page at 1x and at 2x, skips the
-intro, plays the official walkthrough's first errands with clicks and drags
-on the canvas, and compares the canvas in three states with the script mode's
-screenshots of the same states (build/trovanka2). Then a setting is changed,
-the page reloaded, and the setting must still be there.
+Serves build-web/ on 127.0.0.1, loads the page at 1x, on a canvas twice as
+large and on a screen of twice the density, skips the intro, plays the
+official walkthrough's first errands with clicks and drags on the canvas, and
+compares the canvas in three states with the script mode's screenshots of the
+same states (build/trovanka2). On the dense screen the canvas must have a
+pixel for each of the screen's, drawn from the large picture set as on the
+large canvas. Then a setting is changed, the page reloaded, and the setting
+must still be there; and the game speaks English when the browser's language
+or the settings ask for it.
 
 Usage: tests/web/browser_test.py [--keep DIR]   (DIR keeps the screenshots)
 """
 import argparse
+import json
 import os
 import subprocess
 import sys
@@ -35,19 +40,26 @@ REST = (400, 598)        # where the pointer rests before a screenshot: no hotsp
 STRIP = (400, 2)         # the top edge, which brings the strip in
 SETTLE_MS = 2500         # the strip slides away and nothing moves any more
 LIMIT = 6.0              # mean difference per channel that still counts as the same picture
+SAME = 1.0               # the same build drawing the same picture twice
+CZECH, ENGLISH = "cs-CZ,cs", "en-US,en"   # the browser's languages
 SETTINGS = "/home/web_user/.config/trovanka2/settings.ini"
 
 
-def native_screenshots(folder):
-    """The script mode's screenshots of the three states."""
+def native_screenshots(folder, language):
+    """The script mode's screenshots of the three states, and what the
+    skip button and the warning say, in LANGUAGE (cs or en)."""
     rest = f"move {REST[0]} {REST[1]}\nwait {SETTLE_MS}\n"
-    script = (f"wait 500\nscreenshot {folder}/native-start.png\n"
-              f"click přeskoč\nok\n{rest}screenshot {folder}/native-flat.png\n"
-              + "\n".join(ERRANDS) + f"\n{rest}screenshot {folder}/native-errands.png\n")
+    shot = f"{folder}/native-{language}"
+    script = (f"wait 500\nscreenshot {shot}-start.png\nget přeskoč\n"
+              f"click přeskoč\ndump\nok\n{rest}screenshot {shot}-flat.png\n"
+              + "\n".join(ERRANDS) + f"\n{rest}screenshot {shot}-errands.png\n")
     exe = os.path.join(cdp.ROOT, "build", "trovanka2")
-    subprocess.run([exe, "--seed", str(SEED), "--script", "-"], input=script, text=True, check=True,
-                   stdout=subprocess.DEVNULL)
-    return {s: open(f"{folder}/native-{s}.png", "rb").read() for s in ("start", "flat", "errands")}
+    out = subprocess.run([exe, "--seed", str(SEED), "--language", language, "--script", "-"], input=script,
+                         text=True, check=True, stdout=subprocess.PIPE).stdout.splitlines()
+    native = {s: open(f"{shot}-{s}.png", "rb").read() for s in ("start", "flat", "errands")}
+    native["skip"] = json.loads(out[0])["caption"]
+    native["warning"] = json.loads(out[1])["messageBox"]
+    return native
 
 
 class Player:
@@ -126,29 +138,80 @@ def check_same(label, browser_png, native_png, folder, failures):
         failures.append(f"{label} differs from the script mode's picture by {diff:.2f} per channel")
 
 
-def play_through(page, url, scale, native, folder, failures):
-    page.size(800 * scale, 640 * scale, 1)
+def play_through(page, url, scale, density, native, folder, failures):
+    """Plays at SCALE page pixels per picture pixel on a screen of DENSITY
+    pixels per page pixel; returns the canvas in the three states."""
+    page.language(CZECH)
+    page.size(800 * scale, 640 * scale, density)
     load(page, url)
     # The canvas is exactly 800 x 600 times the scale: the window less the title line.
     header = page.eval("document.querySelector('header').getBoundingClientRect().height")
-    page.size(800 * scale, int(600 * scale + header), 1)
-    page.wait_for(f"document.getElementById('canvas').width === {800 * scale}")
+    page.size(800 * scale, int(600 * scale + header), density)
+    # As many canvas pixels as the screen shows there.
+    page.wait_for(f"document.getElementById('canvas').width === {800 * scale * density}")
     time.sleep(0.5)
     player = Player(page)
-    tag = f"{scale}x"
-    check_same(f"start-{tag}", page.canvas_png(), native["start"], folder, failures)
+    tag = f"{scale}x" + (f"-density{density}" if density > 1 else "")
+    shots = {}
+
+    def check(state):
+        shots[state] = page.canvas_png()
+        check_same(f"{state}-{tag}", shots[state], native[state], folder, failures)
+
+    check("start")
     player.click("přeskoč")
     page.wait_for("Module.trovankaWhere('OK') !== ''")
     player.click("OK")
     player.rest()
-    check_same(f"flat-{tag}", page.canvas_png(), native["flat"], folder, failures)
+    check("flat")
     for line in ERRANDS:
         player.play(line)
     player.rest()
-    check_same(f"errands-{tag}", page.canvas_png(), native["errands"], folder, failures)
+    check("errands")
+    if density > 1:
+        # What the screen shows is the canvas pixel for pixel, not stretched.
+        box = page.eval("(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+                        " return [r.left, r.top, r.width, r.height]; })()")
+        screen = page.screenshot_png(box)
+        with open(f"{folder}/screen-{tag}.png", "wb") as f:
+            f.write(screen)
+        diff = cdp.mean_difference(screen, shots["errands"])
+        print(f"screen-{tag}: mean difference {diff:.2f} per channel from the canvas")
+        if diff > SAME:
+            failures.append(f"the screen at density {density} differs from the canvas by {diff:.2f} per channel")
+    return shots
+
+
+def same_pixels(label, a, b, failures):
+    """Two canvases of one size drawn by the page: the same picture."""
+    width = (cdp.decode_png(a)[0], cdp.decode_png(b)[0])
+    diff = cdp.mean_difference(a, b)
+    print(f"{label}: mean difference {diff:.2f} per channel")
+    if width[0] != width[1] or diff > SAME:
+        failures.append(f"{label}: widths {width}, mean difference {diff:.2f} per channel")
+
+
+def speaks(page, label, native, folder, failures):
+    """The page's game speaks as the script mode in NATIVE's language does:
+    the skip button, the warning and the flat."""
+    page.wait_for("Module.trovankaWhere('přeskoč') !== ''")
+    skip = page.eval("Module.trovankaText('přeskoč')")
+    if skip != native["skip"]:
+        failures.append(f"{label}: the skip button says {skip!r}, not {native['skip']!r}")
+    player = Player(page)
+    player.click("přeskoč")
+    page.wait_for("Module.trovankaWhere('OK') !== ''")
+    warning = page.eval("Module.trovankaText('OK')")
+    if warning != native["warning"]:
+        failures.append(f"{label}: the warning says {warning!r}, not {native['warning']!r}")
+    player.click("OK")
+    player.rest()
+    check_same(f"flat-{label}", page.canvas_png(), native["flat"], folder, failures)
+    print(f"{label}: {skip!r}; {warning[:50]!r}...")
 
 
 def settings_survive_reload(page, url, failures):
+    page.language(CZECH)
     load(page, url)
     read = f"Module.FS.analyzePath('{SETTINGS}').exists ? Module.FS.readFile('{SETTINGS}', {{encoding: 'utf8'}}) : ''"
     before = page.eval(read)
@@ -169,24 +232,52 @@ def settings_survive_reload(page, url, failures):
     print("settings after the reload:", after.replace("\n", " ").strip())
 
 
+def english(browser, url, native, folder, failures):
+    """English for a browser in English with nothing chosen, and for a
+    Czech browser whose settings ask for it."""
+    page = browser.page()
+    page.language(ENGLISH)
+    page.size(800, 640, 1)
+    load(page, url)
+    speaks(page, "english-browser", native, folder, failures)
+    page.close()
+    page = browser.page()
+    page.language(CZECH)
+    page.size(800, 640, 1)
+    load(page, url)
+    read = f"Module.FS.readFile('{SETTINGS}', {{encoding: 'utf8'}})"
+    page.eval(f"Module.FS.writeFile('{SETTINGS}', {read}.replace(/\\[game\\][^\\[]*/, '') + '[game]\\nlanguage=en\\n')")
+    time.sleep(1)  # IndexedDB is written in the background
+    page.send("Page.reload")
+    time.sleep(0.5)
+    page.wait_for("typeof Module === 'object' && Module.firstFrameMs > 0", timeout=120)
+    speaks(page, "english-settings", native, folder, failures)
+    page.close()
+
+
 def main():
     args = argparse.ArgumentParser(description=__doc__)
     args.add_argument("--keep", help="folder for the screenshots")
     opts = args.parse_args()
     folder = opts.keep or tempfile.mkdtemp(prefix="trovanka-web-")
     os.makedirs(folder, exist_ok=True)
-    native = native_screenshots(folder)
+    native = native_screenshots(folder, "cs")
     server, browser = cdp.Server(), cdp.Browser()
     failures = []
     try:
         url = f"{server.url}?seed={SEED}"
-        for scale in (1, 2):
+        shots = {}
+        for scale, density in ((1, 1), (2, 1), (1, 2)):
             page = browser.page()
-            play_through(page, url, scale, native, folder, failures)
+            shots[scale, density] = play_through(page, url, scale, density, native, folder, failures)
             page.close()
+        # A screen of twice the density gets the large pictures, as a canvas twice as large does.
+        for state in ("start", "flat", "errands"):
+            same_pixels(f"{state}-1x-density2 and {state}-2x", shots[1, 2][state], shots[2, 1][state], failures)
         page = browser.page()
         settings_survive_reload(page, url, failures)
         page.close()
+        english(browser, url, native_screenshots(folder, "en"), folder, failures)
     finally:
         browser.close()
         server.close()

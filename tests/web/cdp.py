@@ -99,6 +99,19 @@ class Page:
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
                   mobile=False)
 
+    def language(self, accept):
+        """The browser's languages (navigator.languages), e.g. "cs-CZ,cs"."""
+        agent = self.eval("navigator.userAgent")
+        self.send("Emulation.setUserAgentOverride", userAgent=agent, acceptLanguage=accept)
+
+    def screenshot_png(self, clip):
+        """The page as the screen shows it, in the screen's pixels, within
+        clip = (left, top, width, height) in page pixels."""
+        x, y, w, h = clip
+        data = self.send("Page.captureScreenshot", format="png",
+                         clip={"x": x, "y": y, "width": w, "height": h, "scale": 1})["data"]
+        return base64.b64decode(data)
+
     def goto(self, url):
         self.send("Page.navigate", url=url)
 
