@@ -30,6 +30,7 @@ trovanka_warnings(forms)
 
 add_library(i18n STATIC src/i18n/i18n.cpp src/i18n/language.cpp)
 target_include_directories(i18n PUBLIC src)
+target_link_libraries(i18n PRIVATE intl)
 trovanka_warnings(i18n)
 
 # The desktop's platform without libjpeg-turbo: SDL2_image's own decoder reads
