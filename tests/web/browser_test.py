@@ -138,10 +138,10 @@ def check_same(label, browser_png, native_png, folder, failures):
         failures.append(f"{label} differs from the script mode's picture by {diff:.2f} per channel")
 
 
-def play_through(page, url, scale, density, native, folder, failures):
-    """Plays at SCALE page pixels per picture pixel on a screen of DENSITY
-    pixels per page pixel; returns the canvas in the three states."""
-    page.language(CZECH)
+def show(page, url, language, scale=1, density=1):
+    """Loads the page in a browser speaking LANGUAGE, with SCALE page pixels
+    per picture pixel on a screen of DENSITY pixels per page pixel."""
+    page.language(language)
     page.size(800 * scale, 640 * scale, density)
     load(page, url)
     # The canvas is exactly 800 x 600 times the scale: the window less the title line.
@@ -150,6 +150,12 @@ def play_through(page, url, scale, density, native, folder, failures):
     # As many canvas pixels as the screen shows there.
     page.wait_for(f"document.getElementById('canvas').width === {800 * scale * density}")
     time.sleep(0.5)
+
+
+def play_through(page, url, scale, density, native, folder, failures):
+    """Plays at SCALE page pixels per picture pixel on a screen of DENSITY
+    pixels per page pixel; returns the canvas in the three states."""
+    show(page, url, CZECH, scale, density)
     player = Player(page)
     tag = f"{scale}x" + (f"-density{density}" if density > 1 else "")
     shots = {}
@@ -236,21 +242,20 @@ def english(browser, url, native, folder, failures):
     """English for a browser in English with nothing chosen, and for a
     Czech browser whose settings ask for it."""
     page = browser.page()
-    page.language(ENGLISH)
-    page.size(800, 640, 1)
-    load(page, url)
+    show(page, url, ENGLISH)
     speaks(page, "english-browser", native, folder, failures)
     page.close()
     page = browser.page()
-    page.language(CZECH)
-    page.size(800, 640, 1)
-    load(page, url)
-    read = f"Module.FS.readFile('{SETTINGS}', {{encoding: 'utf8'}})"
+    show(page, url, CZECH)
+    folder_of = SETTINGS.rsplit("/", 1)[0]
+    read = f"(Module.FS.analyzePath('{SETTINGS}').exists ? Module.FS.readFile('{SETTINGS}', {{encoding: 'utf8'}}) : '')"
+    page.eval(f"Module.FS.mkdirTree('{folder_of}')")
     page.eval(f"Module.FS.writeFile('{SETTINGS}', {read}.replace(/\\[game\\][^\\[]*/, '') + '[game]\\nlanguage=en\\n')")
     time.sleep(1)  # IndexedDB is written in the background
     page.send("Page.reload")
     time.sleep(0.5)
     page.wait_for("typeof Module === 'object' && Module.firstFrameMs > 0", timeout=120)
+    page.wait_for("document.getElementById('canvas').width === 800")
     speaks(page, "english-settings", native, folder, failures)
     page.close()
 
