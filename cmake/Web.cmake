@@ -52,6 +52,7 @@ add_library(platform STATIC
     src/platform/sdl_platform.cpp
     src/platform/settings.cpp
     src/platform/snapshot.cpp
+    src/platform/thumbnail.cpp
     src/platform/viewport.cpp
     src/platform/web.cpp
     src/platform/web_jpeg.cpp
@@ -60,10 +61,12 @@ target_link_libraries(platform PUBLIC forms i18n SDL2 SDL2_image SDL2_ttf SDL2_m
 trovanka_warnings(platform)
 
 file(GLOB game_sources CONFIGURE_DEPENDS
-    src/core/*.cpp src/navigation/*.cpp src/intro/*.cpp src/town/*.cpp src/factory/*.cpp src/home/*.cpp)
+    src/core/*.cpp src/menu/*.cpp src/navigation/*.cpp src/intro/*.cpp src/town/*.cpp src/factory/*.cpp src/home/*.cpp)
 add_library(game STATIC ${game_sources})
 target_link_libraries(game PUBLIC forms i18n json)
 target_include_directories(game PUBLIC src)
+# Saved games name the version that wrote them.
+target_compile_definitions(game PRIVATE TROVANKA_VERSION="${PROJECT_VERSION}")
 trovanka_warnings(game)
 
 set(web "${CMAKE_CURRENT_SOURCE_DIR}/web")
