@@ -114,6 +114,17 @@ void Desktop::mouseMove(Point p) {
     settled();
 }
 
+void Desktop::mouseWheel(int notches) {
+    if (message_ || dragged_ || notches == 0) return;
+    Control* target = hovered();
+    if (!target) target = front();
+    for (Control* c = target; c; c = c->parent())
+        if (c->onMouseWheel) {
+            c->onMouseWheel(notches);
+            return;
+        }
+}
+
 void Desktop::mouseDown(MouseButton b, Point p) {
     mouse_ = p;
     restartTooltip();
@@ -261,16 +272,30 @@ void Desktop::runDue() {
     if (fired) settled();
 }
 
-void Desktop::messageBox(std::string text) {
+void Desktop::messageBox(std::string text, std::optional<BoxButton> button) {
     message_ = std::move(text);
+    button_ = std::move(button);
     captured_ = nullptr;
     invalidate();
     host_.runModal([this] { return !message_.has_value(); });
 }
 
+void Desktop::setMessageBoxText(std::string text) {
+    if (!message_) return;
+    message_ = std::move(text);
+    invalidate();
+}
+
+bool Desktop::pressMessageBoxButton(std::string_view name) {
+    if (!message_ || !button_ || button_->name != name) return false;
+    if (button_->onClick) button_->onClick();
+    return true;
+}
+
 void Desktop::dismissMessageBox() {
     if (!message_) return;
     message_.reset();
+    button_.reset();
     invalidate();
 }
 

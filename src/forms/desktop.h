@@ -26,6 +26,13 @@ public:
     virtual void invalidate() = 0;  // something visible changed
 };
 
+// A second button of the message box, beside OK; pressing it leaves the box open.
+struct BoxButton {
+    std::string name;  // as a script names it
+    std::string caption;
+    std::function<void()> onClick;
+};
+
 // Thrown to end the program at once; the platform's loop catches it. A
 // failure (a picture that cannot be drawn) ends it with status 1 and says why.
 struct ProgramEnded {
@@ -55,6 +62,7 @@ public:
     void mouseMove(Point p);
     void mouseDown(MouseButton b, Point p);
     void mouseUp(MouseButton b, Point p);
+    void mouseWheel(int notches);  // at the pointer's position
     void keyDown(Key k, bool shift = false);  // the front form's onKey first
     void textInput(std::string_view utf8);
 
@@ -104,8 +112,12 @@ public:
     void runDue();  // fires every timer that is due, each once
 
     // Modal message box: blocks the calling handler until dismissed.
-    void messageBox(std::string text);
+    void messageBox(std::string text, std::optional<BoxButton> button = {});
     const std::optional<std::string>& messageBoxText() const { return message_; }
+    const std::optional<BoxButton>& messageBoxButton() const { return button_; }
+    void setMessageBoxText(std::string text);  // while the box is open
+    // Presses the box's second button when it is open and so named.
+    bool pressMessageBoxButton(std::string_view name);
     void dismissMessageBox();
 
     // Every way out of the program passes here: the X button, Ctrl+Q, the
@@ -135,6 +147,7 @@ private:
     const Control* tipControl_ = nullptr;
     std::uint64_t restSince_ = 0;
     std::optional<std::string> message_;
+    std::optional<BoxButton> button_;
     std::optional<std::uint64_t> pausedAt_;
     void settled();
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 #include "i18n/i18n.h"
 #include "platform/paths.h"
@@ -71,6 +72,23 @@ std::vector<std::string> wrapLines(TTF_Font* f, const std::string& s, int wrap) 
         start = nl + 1;
     }
     return lines;
+}
+
+BoxText messageBoxText(const std::filesystem::path& data, const std::string& text) {
+    bool started = TTF_WasInit() == 0;
+    if (started && TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
+    auto path = fontPath(data, kBoxFont.bold, kBoxFont.italic);
+    TTF_Font* f = TTF_OpenFont(path.c_str(), static_cast<int>(std::lround(kBoxFont.size * 96.0 / 72.0)));
+    if (!f) throw MissingAsset(path);
+    BoxText box{wrapLines(f, text, kBoxWidth - 40), 0, kBoxWidth - 40};
+    for (const std::string& line : box.lines) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(f, line.c_str(), &w, &h);
+        box.widest = std::max(box.widest, w);
+    }
+    TTF_CloseFont(f);
+    if (started) TTF_Quit();
+    return box;
 }
 
 Renderer::Renderer(SDL_Renderer* sdl, std::filesystem::path data) : sdl_(sdl), data_(std::move(data)) {
@@ -261,7 +279,7 @@ void Renderer::draw(const forms::Desktop& desktop, const forms::Form& form, Opti
     if (options.outlines || options.hints) drawOutlines(form, options.hints);
     drawGhost(desktop);
     drawTooltip(desktop);
-    if (desktop.messageBoxText()) drawMessageBox(*desktop.messageBoxText(), options.okPressed);
+    if (desktop.messageBoxText()) drawMessageBox(*desktop.messageBoxText(), desktop.messageBoxButton(), options);
     if (!options.notice.empty()) drawNotice(options.notice);
 }
 
@@ -432,12 +450,27 @@ SDL_Rect Renderer::messageBoxRect(const std::string& czech) {
     return {(canvas.w - kBoxWidth) / 2, std::max(0, (canvas.h - h) / 2), kBoxWidth, h};
 }
 
-SDL_Rect Renderer::messageBoxOkRect(const std::string& s) {
+SDL_Rect Renderer::messageBoxOkRect(const std::string& s, bool withButton) {
     SDL_Rect box = messageBoxRect(s);
-    return {box.x + (box.w - 80) / 2, box.y + box.h - 14 - 23, 80, 23};
+    // Beside a second button the two share the middle, OK on the right.
+    int x = withButton ? box.x + box.w / 2 + 8 : box.x + (box.w - 80) / 2;
+    return {x, box.y + box.h - 14 - 23, 80, 23};
 }
 
-void Renderer::drawMessageBox(const std::string& s, bool okPressed) {
+SDL_Rect Renderer::messageBoxButtonRect(const std::string& s) {
+    SDL_Rect box = messageBoxRect(s);
+    return {box.x + box.w / 2 - 8 - 100, box.y + box.h - 14 - 23, 100, 23};
+}
+
+void Renderer::drawBoxButton(const void* owner, const SDL_Rect& r, const std::string& caption, bool pressed) {
+    fill(r, forms::colors::white);
+    frame(r, kInk);
+    bevel({r.x + 1, r.y + 1, r.w - 2, r.h - 2}, pressed);
+    const Text& t = text(owner, caption, kBoxTitleFont, kInk, 0);
+    blitText(t, r.x + (r.w - t.w) / 2 + pressed, r.y + (r.h - t.h) / 2 + pressed, r);
+}
+
+void Renderer::drawMessageBox(const std::string& s, const std::optional<forms::BoxButton>& button, Options options) {
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_Rect box = messageBoxRect(s);
     SDL_Rect shadow{box.x + 6, box.y + 6, box.w, box.h};
@@ -446,17 +479,14 @@ void Renderer::drawMessageBox(const std::string& s, bool okPressed) {
     fill(box, kPaper);
     SDL_Rect title{box.x, box.y, box.w, 24};
     fill(title, kInk);
-    static const int titleOwner = 0, bodyOwner = 0, okOwner = 0;
+    static const int titleOwner = 0, bodyOwner = 0;
     const Text& tt = text(&titleOwner, "Trovanka 2", kBoxTitleFont, {240, 200, 80}, 0);
     blitText(tt, box.x + 10, box.y + (24 - tt.h) / 2, title);
     const Text& body = text(&bodyOwner, i18n::translate(s), kBoxFont, kInk, kBoxWidth - 40);
     blitText(body, box.x + 20, box.y + 24 + 20, box);
-    SDL_Rect ok = messageBoxOkRect(s);
-    fill(ok, forms::colors::white);
-    frame(ok, kInk);
-    bevel({ok.x + 1, ok.y + 1, ok.w - 2, ok.h - 2}, okPressed);
-    const Text& okText = text(&okOwner, "OK", kBoxTitleFont, kInk, 0);
-    blitText(okText, ok.x + (ok.w - okText.w) / 2 + okPressed, ok.y + (ok.h - okText.h) / 2 + okPressed, ok);
+    static const int okOwner = 0, buttonOwner = 0;
+    drawBoxButton(&okOwner, messageBoxOkRect(s, button.has_value()), "OK", options.okPressed);
+    if (button) drawBoxButton(&buttonOwner, messageBoxButtonRect(s), i18n::translate(button->caption), options.buttonPressed);
     frame(box, kInk);
     SDL_Rect inner{box.x + 1, box.y + 1, box.w - 2, box.h - 2};
     frame(inner, kInk);

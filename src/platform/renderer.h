@@ -17,6 +17,15 @@
 
 namespace platform {
 
+// How the message box sets `text` at 1×: its lines, the widest of them and
+// the width they must keep to, in pixels, measured with the box's own font.
+struct BoxText {
+    std::vector<std::string> lines;
+    int widest = 0;
+    int width = 0;
+};
+BoxText messageBoxText(const std::filesystem::path& data, const std::string& text);
+
 class Renderer {
 public:
     Renderer(SDL_Renderer* sdl, std::filesystem::path data);
@@ -35,6 +44,7 @@ public:
     struct Options {
         bool outlines = false;  // every reachable hotspot's rectangle and name
         bool okPressed = false;  // the message box's OK button drawn pressed
+        bool buttonPressed = false;  // its second button drawn pressed
         bool hints = false;      // the same hotspots outlined in the game's own style
         std::string_view notice;  // a short confirmation in the corner
         bool pictureOnly = false;  // the form alone: no pointer's tip, ghost or message box
@@ -46,7 +56,8 @@ public:
     // Where the message box and its OK button lie, in pixels. Every text
     // is given in Czech and drawn in the language in use.
     SDL_Rect messageBoxRect(const std::string& text);
-    SDL_Rect messageBoxOkRect(const std::string& text);
+    SDL_Rect messageBoxOkRect(const std::string& text, bool withButton = false);
+    SDL_Rect messageBoxButtonRect(const std::string& text);  // the second button, left of OK
 
 private:
     // How dark the form beneath an overlay gets.
@@ -80,7 +91,8 @@ private:
     void drawTextBox(const forms::TextBox& t, SDL_Rect r, bool focused);
     void drawTooltip(const forms::Desktop& d);
     void drawGhost(const forms::Desktop& d);
-    void drawMessageBox(const std::string& text, bool okPressed);
+    void drawMessageBox(const std::string& text, const std::optional<forms::BoxButton>& button, Options options);
+    void drawBoxButton(const void* owner, const SDL_Rect& r, const std::string& caption, bool pressed);
     void drawOutlines(const forms::Form& form, bool hints);
     void drawNotice(std::string_view notice);
     void blitText(const Text& t, int x, int y, SDL_Rect clip);

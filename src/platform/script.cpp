@@ -111,7 +111,12 @@ ScriptRunner::ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, 
         out_ << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
     };
     actions_ = {
-        {"click", [this](const Command& c) { click(reachable(c.arg(0))); }},
+        {"click",
+         [this](const Command& c) {
+             // The message box's own second button, while the box is open.
+             if (!desktop_->pressMessageBoxButton(c.arg(0))) click(reachable(c.arg(0)));
+         }},
+        {"wheel", [this](const Command& c) { desktop_->mouseWheel(static_cast<int>(c.number(0))); }},
         {"drop",
          [this](const Command& c) {
              Control& item = reachable(c.arg(0));
@@ -192,6 +197,7 @@ int ScriptRunner::run(script::Source& in, std::ostream& err) {
 bool ScriptRunner::step() {
     auto command = reader_->next();
     if (!command) return false;
+    if (beforeLine) beforeLine();
     actions_.at(command->verb())(*command);
     return true;
 }

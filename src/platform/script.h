@@ -95,6 +95,9 @@ public:
     // Runs the whole script; returns the process exit status.
     int run(script::Source& in, std::ostream& err);
     int run(std::istream& in, std::ostream& err);
+    // Called before each command runs (tests look at the game between a
+    // player's moves).
+    std::function<void()> beforeLine;
     // Tests: called after every line the script runs outside a message box,
     // where `rebind` may move the rest of the script into another game.
     std::function<void()> afterLine;

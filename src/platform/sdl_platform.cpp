@@ -388,6 +388,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* trovanka_text(const char* name) {
 
 void SdlPlatform::runModal(const std::function<bool()>& done) {
     okPressed_ = false;
+    buttonPressed_ = false;
     dirty_ = true;
     loop(done);
 }
@@ -529,6 +530,13 @@ void SdlPlatform::handle(const SDL_Event& e) {
             else desktop_->mouseUp(b, at);
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            // Turned towards the player (or pushed right) scrolls to the right.
+            int notches = e.wheel.x - e.wheel.y;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            desktop_->mouseWheel(notches);
+            break;
+        }
         case SDL_TEXTINPUT: desktop_->textInput(e.text.text); break;
         case SDL_KEYDOWN: {
             bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0, ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
@@ -559,13 +567,16 @@ void SdlPlatform::handle(const SDL_Event& e) {
 }
 
 void SdlPlatform::handleMessageBox(const SDL_Event& e) {
-    const std::string& text = *desktop_->messageBoxText();
-    SDL_Rect ok = renderer_->messageBoxOkRect(text);
-    auto overOk = [&](int x, int y) {
+    const std::string text = *desktop_->messageBoxText();
+    const auto& button = desktop_->messageBoxButton();
+    const SDL_Rect ok = renderer_->messageBoxOkRect(text, button.has_value());
+    const SDL_Rect second = button ? renderer_->messageBoxButtonRect(text) : SDL_Rect{};
+    auto over = [&](const SDL_Rect& r, int x, int y) {
         forms::Point at = viewport_.toLogical(x, y);
         SDL_Point p{at.x, at.y};
-        return SDL_PointInRect(&p, &ok) == SDL_TRUE;
+        return SDL_PointInRect(&p, &r) == SDL_TRUE;
     };
+    auto overOk = [&](int x, int y) { return over(ok, x, y); };
     switch (e.type) {
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER ||
@@ -577,10 +588,18 @@ void SdlPlatform::handleMessageBox(const SDL_Event& e) {
                 okPressed_ = true;
                 dirty_ = true;
             }
+            if (e.button.button == SDL_BUTTON_LEFT && button && over(second, e.button.x, e.button.y)) {
+                buttonPressed_ = true;
+                dirty_ = true;
+            }
             break;
         case SDL_MOUSEBUTTONUP:
             if (okPressed_ && overOk(e.button.x, e.button.y)) desktop_->dismissMessageBox();
+            // The button may change the box's text: nothing above is used after it.
+            if (buttonPressed_ && button && over(second, e.button.x, e.button.y))
+                desktop_->pressMessageBoxButton(button->name);
             okPressed_ = false;
+            buttonPressed_ = false;
             dirty_ = true;
             break;
         default: break;
@@ -596,7 +615,7 @@ void SdlPlatform::redraw() {
         auto it = icons_.find(form);
         SDL_SetWindowIcon(window_, it != icons_.end() ? it->second : icon_);
     }
-    renderer_->draw(*desktop_, *form, {.okPressed = okPressed_, .hints = hints_, .notice = notice_});
+    renderer_->draw(*desktop_, *form, {.okPressed = okPressed_, .buttonPressed = buttonPressed_, .hints = hints_, .notice = notice_});
     SDL_RenderPresent(sdl_);
     prefetch();
 }

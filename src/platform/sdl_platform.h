@@ -113,6 +113,7 @@ private:
     forms::Pointer shownPointer_ = forms::Pointer::Default;
     bool dirty_ = true;
     bool okPressed_ = false;
+    bool buttonPressed_ = false;  // the message box's second button
     bool hints_ = false;  // Tab held: every reachable hotspot outlined
     std::string notice_;
     std::uint64_t noticeUntil_ = 0;
