@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "i18n/i18n.h"
+#include "platform/fonts.h"
 #include "platform/renderer.h"
 #include "platform/snapshot.h"
 #include "platform/thumbnail.h"
@@ -44,10 +45,16 @@ struct HeadlessPlatform::Canvas {
 HeadlessPlatform::HeadlessPlatform(std::filesystem::path data) : data_(std::move(data)) { TTF_Init(); }
 
 HeadlessPlatform::~HeadlessPlatform() {
-    // Both hold fonts, which must close before the font library does.
+    // All three hold fonts, which must close before the font library does.
     canvas_.reset();
+    fonts_.reset();
     thumbnails_.reset();
     TTF_Quit();
+}
+
+int HeadlessPlatform::textHeight(const std::string& text, const forms::Font& font, int wrap) {
+    if (!fonts_) fonts_ = std::make_unique<Fonts>(data_);
+    return fonts_->height(i18n::translate(text), font, wrap, 1);
 }
 
 void HeadlessPlatform::runModal(const std::function<bool()>& done) {

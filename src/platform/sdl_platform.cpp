@@ -329,6 +329,12 @@ void SdlPlatform::endOnMissingAsset(const std::function<void()>& work) {
     }
 }
 
+int SdlPlatform::textHeight(const std::string& text, const forms::Font& font, int wrap) {
+    // Measured at the window's scale, as the window draws it.
+    return renderer_ ? renderer_->textHeight(text, font, wrap) : Platform::textHeight(text, font, wrap);
+}
+
+
 #ifdef __EMSCRIPTEN__
 void SdlPlatform::fitCanvas() {
     // The window has as many pixels as the screen shows of the canvas, so a
@@ -355,9 +361,12 @@ std::optional<SDL_Point> SdlPlatform::pointOnCanvas(const std::string& name) con
     if (!desktop_) return std::nullopt;
     forms::Point at;
     if (name == "OK") {
-        if (!desktop_->messageBoxText()) return std::nullopt;
-        SDL_Rect ok = renderer_->messageBoxOkRect(*desktop_->messageBoxText());
-        at = {ok.x + ok.w / 2, ok.y + ok.h / 2};
+        // The answering button of the open box, which lies over the window.
+        const forms::Form* box = desktop_->modal();
+        if (!box || !box->acceptButton) return std::nullopt;
+        forms::Rect r = box->acceptButton->rectOnForm();
+        at = {forms::toPixels(box->rect().left + r.left + r.width / 2),
+              forms::toPixels(box->rect().top + r.top + r.height / 2)};
     } else {
         const forms::Control* c = desktop_->find(name);
         auto p = c && !desktop_->messageBoxText() ? reachablePoint(*desktop_, *c) : std::nullopt;
@@ -387,8 +396,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* trovanka_text(const char* name) {
 #endif
 
 void SdlPlatform::runModal(const std::function<bool()>& done) {
-    okPressed_ = false;
-    buttonPressed_ = false;
     dirty_ = true;
     loop(done);
 }
@@ -512,10 +519,6 @@ void SdlPlatform::handle(const SDL_Event& e) {
         return;
     }
     if (handleGlobalKey(e)) return;
-    if (desktop_->messageBoxText()) {
-        handleMessageBox(e);
-        return;
-    }
     switch (e.type) {
         case SDL_MOUSEMOTION: desktop_->mouseMove(viewport_.toTwips(e.motion.x, e.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -552,6 +555,8 @@ void SdlPlatform::handle(const SDL_Event& e) {
                 case SDLK_DELETE: desktop_->keyDown(forms::Key::Delete); break;
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER: desktop_->keyDown(forms::Key::Return); break;
+                // A space answers a message box; typed, it comes as text.
+                case SDLK_SPACE: desktop_->keyDown(forms::Key::Space); break;
                 case SDLK_a:
                     if (ctrl) desktop_->keyDown(forms::Key::SelectAll);
                     break;
@@ -566,46 +571,6 @@ void SdlPlatform::handle(const SDL_Event& e) {
     }
 }
 
-void SdlPlatform::handleMessageBox(const SDL_Event& e) {
-    const std::string text = *desktop_->messageBoxText();
-    const auto& button = desktop_->messageBoxButton();
-    const SDL_Rect ok = renderer_->messageBoxOkRect(text, button.has_value());
-    const SDL_Rect second = button ? renderer_->messageBoxButtonRect(text) : SDL_Rect{};
-    auto over = [&](const SDL_Rect& r, int x, int y) {
-        forms::Point at = viewport_.toLogical(x, y);
-        SDL_Point p{at.x, at.y};
-        return SDL_PointInRect(&p, &r) == SDL_TRUE;
-    };
-    auto overOk = [&](int x, int y) { return over(ok, x, y); };
-    switch (e.type) {
-        case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER ||
-                e.key.keysym.sym == SDLK_SPACE || e.key.keysym.sym == SDLK_ESCAPE)
-                desktop_->dismissMessageBox();
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && overOk(e.button.x, e.button.y)) {
-                okPressed_ = true;
-                dirty_ = true;
-            }
-            if (e.button.button == SDL_BUTTON_LEFT && button && over(second, e.button.x, e.button.y)) {
-                buttonPressed_ = true;
-                dirty_ = true;
-            }
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (okPressed_ && overOk(e.button.x, e.button.y)) desktop_->dismissMessageBox();
-            // The button may change the box's text: nothing above is used after it.
-            if (buttonPressed_ && button && over(second, e.button.x, e.button.y))
-                desktop_->pressMessageBoxButton(button->name);
-            okPressed_ = false;
-            buttonPressed_ = false;
-            dirty_ = true;
-            break;
-        default: break;
-    }
-}
-
 void SdlPlatform::redraw() {
     dirty_ = false;
     forms::Form* form = desktop_->front();
@@ -615,7 +580,7 @@ void SdlPlatform::redraw() {
         auto it = icons_.find(form);
         SDL_SetWindowIcon(window_, it != icons_.end() ? it->second : icon_);
     }
-    renderer_->draw(*desktop_, *form, {.okPressed = okPressed_, .buttonPressed = buttonPressed_, .hints = hints_, .notice = notice_});
+    renderer_->draw(*desktop_, *form, {.hints = hints_, .notice = notice_, .noticeArea = noticeArea_});
     SDL_RenderPresent(sdl_);
     prefetch();
 }
