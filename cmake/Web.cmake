@@ -24,7 +24,8 @@ function(trovanka_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 endfunction()
 
-add_library(forms STATIC src/forms/control.cpp src/forms/desktop.cpp src/forms/form.cpp src/forms/textbox.cpp)
+add_library(forms STATIC src/forms/control.cpp src/forms/desktop.cpp src/forms/form.cpp src/forms/message_box.cpp
+    src/forms/textbox.cpp)
 target_include_directories(forms PUBLIC src)
 trovanka_warnings(forms)
 
@@ -40,6 +41,7 @@ trovanka_warnings(i18n)
 add_library(platform STATIC
     src/platform/assets.cpp
     src/platform/files.cpp
+    src/platform/fonts.cpp
     src/platform/paths.cpp
     src/platform/pictures.cpp
     src/platform/platform.cpp
