@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <fstream>
 
 // Set by the build from its install layout and the font packages it was configured with;
 // the defaults are Debian's.
@@ -21,6 +22,9 @@ namespace platform {
 namespace fs = std::filesystem;
 
 fs::path dataDir() {
+#ifdef __EMSCRIPTEN__
+    return "/data";  // where the page puts the files it streams in
+#endif
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return dataDirFor(ec ? fs::current_path() : exe.parent_path());
@@ -39,15 +43,14 @@ namespace {
 // A copy in the data folder wins over the system's file.
 fs::path fontFile(const fs::path& data, const fs::path& system) {
     fs::path copy = data / "fonts" / system.filename();
-    std::error_code ec;
-    return fs::exists(copy, ec) ? copy : system;
+    return dataFileExists(copy) ? copy : system;
 }
 }  // namespace
 
 fs::path picturePath(const fs::path& data, const std::string& name) {
     for (const char* ext : {".jpg", ".bmp", ".png"}) {
         fs::path p = data / "pictures" / (name + ext);
-        if (fs::exists(p)) return p;
+        if (dataFileExists(p)) return p;
     }
     return data / "pictures" / (name + ".jpg");
 }
@@ -72,5 +75,29 @@ fs::path soundPath(const fs::path& data, std::string_view name) {
     if (fs::exists(bare)) return bare;
     return data / "sounds" / bare;
 }
+
+#ifndef __EMSCRIPTEN__
+bool dataFileExists(const fs::path& file) {
+    std::error_code ec;
+    return fs::exists(file, ec);
+}
+
+bool dataFileNonEmpty(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return in && in.peek() != std::ifstream::traits_type::eof();
+}
+
+std::vector<fs::path> dataFilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.is_regular_file(ec)) files.push_back(entry.path());
+    return files;
+}
+
+void fetchDataFile(const fs::path&) {}
+
+bool dataFileReady(const fs::path&) { return true; }
+#endif
 
 }  // namespace platform
