@@ -17,6 +17,9 @@
 #include "platform/replay.h"
 #include "platform/script.h"
 #include "platform/sdl_platform.h"
+#ifdef _WIN32
+#include "platform/win32.h"
+#endif
 
 namespace {
 
@@ -116,11 +119,11 @@ int runScript(const Options& o, const std::filesystem::path& data) {
     startUp.Form1.show();
     if (*o.script == "-") return runner.run(std::cin, std::cerr);
     std::error_code ec;
-    if (std::filesystem::is_directory(*o.script, ec)) {
+    if (std::filesystem::is_directory(platform::pathFromUtf8(*o.script), ec)) {
         std::cerr << "trovanka2: " << *o.script << " is a folder, not a script\n";
         return 1;
     }
-    std::ifstream in(*o.script);
+    std::ifstream in(platform::pathFromUtf8(*o.script));
     if (!in) {
         std::cerr << "trovanka2: cannot read script " << *o.script << "\n";
         return 1;
@@ -141,8 +144,8 @@ int runWindow(const Options& o, const std::filesystem::path& data) {
     std::optional<platform::Replay> replay;
     if (o.replay) {
         std::error_code ec;
-        if (std::filesystem::is_directory(*o.replay, ec)) throw std::runtime_error(*o.replay + " is a folder, not a script");
-        replayScript.open(*o.replay);
+        if (std::filesystem::is_directory(platform::pathFromUtf8(*o.replay), ec)) throw std::runtime_error(*o.replay + " is a folder, not a script");
+        replayScript.open(platform::pathFromUtf8(*o.replay));
         if (!replayScript) throw std::runtime_error("cannot read script " + *o.replay);
         hooks.emplace(game);
         replay.emplace(desktop, *hooks, replayScript);
@@ -154,6 +157,9 @@ int runWindow(const Options& o, const std::filesystem::path& data) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    platform::win32::attachParentConsole();
+#endif
     std::optional<Options> options;
     try {
         options = parse(argc, argv);

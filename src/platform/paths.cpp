@@ -1,8 +1,10 @@
 #include "platform/paths.h"
 
-#include <unistd.h>
-
 #include <array>
+
+#ifdef _WIN32
+#include "platform/win32.h"
+#endif
 
 // Set by the build from its install layout and the font packages it was configured with;
 // the defaults are Debian's.
@@ -20,10 +22,31 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+std::string utf8(const fs::path& p) {
+    std::u8string text = p.u8string();
+    return {text.begin(), text.end()};
+}
+
+fs::path pathFromUtf8(std::string_view text) { return fs::path(std::u8string(text.begin(), text.end())); }
+
+std::FILE* openFile(const fs::path& p, const char* mode) {
+#ifdef _WIN32
+    std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
+    return _wfopen(p.c_str(), wideMode.c_str());
+#else
+    return std::fopen(p.c_str(), mode);
+#endif
+}
+
 fs::path dataDir() {
+#ifdef _WIN32
+    fs::path exe = win32::executableFile();
+    return dataDirFor(exe.empty() ? fs::current_path() : exe.parent_path());
+#else
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return dataDirFor(ec ? fs::current_path() : exe.parent_path());
+#endif
 }
 
 fs::path dataDirFor(const fs::path& exeDir) {

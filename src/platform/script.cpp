@@ -66,13 +66,13 @@ constexpr int kMaxWaitSteps = 1000;
 // Writes the whole buffer or says why not: a full disk is a failure, not a
 // silently truncated picture.
 void writeFile(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    if (!f) throw ScriptError("cannot write " + file.string() + ": " + std::strerror(errno));
+    std::FILE* f = openFile(file, "wb");
+    if (!f) throw ScriptError("cannot write " + utf8(file) + ": " + std::strerror(errno));
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = std::fflush(f) == 0 && ok;
     int err = errno;
     ok = std::fclose(f) == 0 && ok;
-    if (!ok) throw ScriptError("cannot write " + file.string() + ": " + std::strerror(err ? err : errno));
+    if (!ok) throw ScriptError("cannot write " + utf8(file) + ": " + std::strerror(err ? err : errno));
 }
 
 // An SDL stream that appends to a byte vector, so a PNG is encoded in memory.
@@ -161,7 +161,7 @@ void HeadlessPlatform::screenshot(forms::Desktop& desktop, const std::filesystem
     SDL_RenderPresent(canvas_->sdl);
     std::vector<unsigned char> png;
     if (IMG_SavePNG_RW(canvas_->surface, vectorStream(png), 1) != 0)
-        throw ScriptError("cannot write " + file.string() + ": " + IMG_GetError());
+        throw ScriptError("cannot write " + utf8(file) + ": " + IMG_GetError());
     writeFile(file, png);
 }
 
@@ -383,7 +383,7 @@ void ScriptRunner::execute(const std::string& written) {
         auto a = split(rest, 2);
         if (rest.empty() || (a.size() == 2 && a[1] != "outlines"))
             throw ScriptError("screenshot takes a file and optionally the word outlines");
-        platform_.screenshot(desktop_, a[0], a.size() == 2);
+        platform_.screenshot(desktop_, pathFromUtf8(a[0]), a.size() == 2);
     } else {
         throw ScriptError("unknown command " + cmd);
     }

@@ -3,7 +3,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cmath>
 #include <ctime>
@@ -24,6 +28,15 @@ constexpr std::uint64_t kNoticeMs = 2000;
 constexpr std::size_t kPictureBudget = 8u << 20;
 
 // Milliseconds since this process was started, from the kernel's clock.
+#ifdef _WIN32
+double processAgeMs() {
+    FILETIME created, exited, kernel, user, now;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0;
+    GetSystemTimeAsFileTime(&now);
+    auto ticks = [](const FILETIME& t) { return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return static_cast<double>(ticks(now) - ticks(created)) / 10000.0;  // 100 ns ticks
+}
+#else
 double processAgeMs() {
     std::ifstream stat("/proc/self/stat");
     std::string field;
@@ -34,12 +47,16 @@ double processAgeMs() {
     double startedMs = std::stod(field) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
     return up.tv_sec * 1000.0 + up.tv_nsec / 1e6 - startedMs;
 }
+#endif
 
 bool timing() { return SDL_getenv("TROVANKA_TIMING") != nullptr; }
 
 // A GPU shows up as a DRM render node; without one, OpenGL can only be a
 // software rasteriser, and SDL's own software renderer is lighter and faster.
 bool renderNodeExists() {
+#ifdef _WIN32
+    return true;  // Windows has no render nodes to look for; Direct3D is there
+#endif
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
         if (e.path().filename().string().starts_with("renderD")) return true;
@@ -132,9 +149,9 @@ void SdlPlatform::loadPointers(int density) {
     pointerDensity_ = density;
     for (const HotPoint& h : kHotPoints) {
         const char* name = forms::pointerName(h.pointer);
-        SDL_Surface* s = density == 2 ? IMG_Load(pointerPath(data_ / "2x", name).c_str()) : nullptr;
+        SDL_Surface* s = density == 2 ? IMG_Load(utf8(pointerPath(data_ / "2x", name)).c_str()) : nullptr;
         int k = s ? 2 : 1;
-        if (!s) s = IMG_Load(pointerPath(data_, name).c_str());
+        if (!s) s = IMG_Load(utf8(pointerPath(data_, name)).c_str());
         if (!s) throw MissingAsset(pointerPath(data_, name));
         cursors_[static_cast<int>(h.pointer)] = SDL_CreateColorCursor(s, h.x * k, h.y * k);
         if (h.pointer == forms::Pointer::Legs) icon_ = s;
@@ -203,7 +220,7 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     for (const forms::Form* f : desktop.forms())
         if (!f->icon.empty()) {
             auto path = picturePath(data_, f->icon);
-            if (!(icons_[f] = IMG_Load(path.c_str()))) throw MissingAsset(path);
+            if (!(icons_[f] = IMG_Load(utf8(path).c_str()))) throw MissingAsset(path);
         }
     SDL_StartTextInput();
 
@@ -478,7 +495,11 @@ void SdlPlatform::screenshot() {
     if (!form) return;
     std::time_t t = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &t);
+#else
     localtime_r(&t, &local);
+#endif
     std::filesystem::path folder = picturesFolder();
     std::filesystem::path file = snapshotFile(folder, local);
     // The logical canvas at 1×, drawn apart from the window.
@@ -493,12 +514,12 @@ void SdlPlatform::screenshot() {
             SDL_RenderPresent(soft);
         }
         SDL_DestroyRenderer(soft);
-        ok = !folder.empty() && IMG_SavePNG(canvas, file.c_str()) == 0;
+        ok = !folder.empty() && IMG_SavePNG(canvas, utf8(file).c_str()) == 0;
     }
     if (canvas) SDL_FreeSurface(canvas);
-    if (ok) notify("Snímek uložen: " + file.filename().string());
+    if (ok) notify("Snímek uložen: " + utf8(file.filename()));
     else notify("Snímek se nepodařilo uložit");
-    if (!ok) std::cerr << "trovanka2: cannot write " << file.string() << ": " << SDL_GetError() << "\n";
+    if (!ok) std::cerr << "trovanka2: cannot write " << utf8(file) << ": " << SDL_GetError() << "\n";
 }
 
 std::string SdlPlatform::clipboardText() {
@@ -510,7 +531,7 @@ std::string SdlPlatform::clipboardText() {
 
 Mix_Chunk* SdlPlatform::sound(const std::filesystem::path& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(utf8(file).c_str());
     if (chunk) chunks_[file] = chunk;
     return chunk;
 }

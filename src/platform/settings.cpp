@@ -1,6 +1,11 @@
 #include "platform/settings.h"
 
+#ifdef _WIN32
+#include <io.h>
+#include <process.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -8,6 +13,11 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "platform/paths.h"
+#ifdef _WIN32
+#include "platform/win32.h"
+#endif
 
 namespace platform {
 
@@ -55,6 +65,28 @@ std::optional<std::string> parse(const std::string& text, Settings& out) {
 }
 }  // namespace
 
+namespace {
+// Flushes the file to the disk before it replaces the old one.
+bool syncToDisk(std::FILE* f) {
+#ifdef _WIN32
+    return _commit(_fileno(f)) == 0;
+#else
+    return fsync(fileno(f)) == 0;
+#endif
+}
+}  // namespace
+
+#ifdef _WIN32
+fs::path settingsPath() {
+    fs::path appData = win32::knownFolder(win32::KnownFolder::RoamingAppData);
+    return appData.empty() ? fs::path() : appData / "Trovanka2" / "settings.ini";
+}
+
+fs::path savesFolder() {
+    fs::path appData = win32::knownFolder(win32::KnownFolder::RoamingAppData);
+    return appData.empty() ? fs::path() : appData / "Trovanka2" / "saves";
+}
+#else
 fs::path settingsPath() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config && *config == '/') return fs::path(config) / "trovanka2" / "settings.ini";
@@ -62,6 +94,15 @@ fs::path settingsPath() {
     if (home && *home) return fs::path(home) / ".config" / "trovanka2" / "settings.ini";
     return {};
 }
+
+fs::path savesFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data == '/') return fs::path(data) / "trovanka2" / "saves";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return fs::path(home) / ".local" / "share" / "trovanka2" / "saves";
+    return {};
+}
+#endif
 
 Loaded loadSettings(const fs::path& file) {
     Loaded result;
@@ -72,12 +113,12 @@ Loaded loadSettings(const fs::path& file) {
     std::ostringstream text;
     if (in && fs::is_regular_file(file, ec)) text << in.rdbuf();
     if (!in || in.bad() || !fs::is_regular_file(file, ec)) {
-        result.warning = "cannot read " + file.string() + "; using the default settings";
+        result.warning = "cannot read " + utf8(file) + "; using the default settings";
         return result;
     }
     Settings s;
     if (auto problem = parse(text.str(), s)) {
-        result.warning = file.string() + ": " + *problem + "; using the default settings";
+        result.warning = utf8(file) + ": " + *problem + "; using the default settings";
         return result;
     }
     result.settings = s;
@@ -88,22 +129,26 @@ std::optional<std::string> saveSettings(const fs::path& file, const Settings& s)
     if (file.empty()) return "no home folder to keep the settings in";
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
-    if (ec) return "cannot create " + file.parent_path().string() + ": " + ec.message();
+    if (ec) return "cannot create " + utf8(file.parent_path()) + ": " + ec.message();
     std::string text = "# Trovanka 2 remembers these between games.\n[window]\nfullscreen=" +
                        std::string(s.fullscreen ? "1" : "0") + "\n[sound]\nmuted=" + (s.muted ? "1" : "0") + "\n";
     fs::path temp = file;
     temp += ".tmp" + std::to_string(getpid());
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return "cannot write " + temp.string() + ": " + std::strerror(errno);
+    std::FILE* f = openFile(temp, "wb");
+    if (!f) return "cannot write " + utf8(temp) + ": " + std::strerror(errno);
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
+    ok = syncToDisk(f) && ok;
     int err = errno;
     ok = std::fclose(f) == 0 && ok;
-    if (ok && std::rename(temp.c_str(), file.c_str()) == 0) return std::nullopt;
-    if (ok) err = errno;
-    std::remove(temp.c_str());
-    return "cannot write " + file.string() + ": " + std::strerror(err);
+    if (ok) {
+        std::error_code renamed;
+        fs::rename(temp, file, renamed);  // replaces the old file on Windows too
+        if (!renamed) return std::nullopt;
+        err = renamed.value();
+    }
+    fs::remove(temp, ec);
+    return "cannot write " + utf8(file) + ": " + std::strerror(err);
 }
 
 }  // namespace platform

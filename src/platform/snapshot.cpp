@@ -3,9 +3,16 @@
 #include <cstdlib>
 #include <string>
 
+#ifdef _WIN32
+#include "platform/win32.h"
+#endif
+
 namespace platform {
 
 std::filesystem::path picturesFolder() {
+#ifdef _WIN32
+    return win32::knownFolder(win32::KnownFolder::Pictures);
+#endif
     for (const char* var : {"XDG_PICTURES_DIR", "HOME"})
         if (const char* v = std::getenv(var); v && *v == '/') return v;
     return {};

@@ -6,6 +6,7 @@
 namespace platform {
 
 // $XDG_PICTURES_DIR, else the home folder; empty when there is neither.
+// On Windows the Pictures known folder.
 std::filesystem::path picturesFolder();
 
 // trovanka2-2026-12-13-014502.png in `folder`, with -2, -3... added when a

@@ -1,0 +1,22 @@
+#pragma once
+// What only Windows has: its known folders, the program's own file, and the
+// console of whoever started this GUI program.
+#include <filesystem>
+
+namespace platform::win32 {
+
+// The full path of the running executable; empty if Windows will not say.
+std::filesystem::path executableFile();
+
+enum class KnownFolder { RoamingAppData, Pictures };
+// The user's folder as Explorer shows it (redirected or renamed ones too);
+// empty when the user has none.
+std::filesystem::path knownFolder(KnownFolder which);
+
+// The game is a GUI program, so Windows gives it no console. When it was
+// started from one, its standard streams are connected to that console, so
+// --help, --version and the script mode print where the player typed them.
+// Streams already redirected to a file or a pipe are left as they are.
+void attachParentConsole();
+
+}  // namespace platform::win32
