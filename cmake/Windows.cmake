@@ -7,6 +7,7 @@
 # its properties. It finds its data in `data` beside itself, wherever it is installed,
 # and carries its fonts there. Included from the top-level CMakeLists after the targets.
 
+enable_language(RC)
 target_compile_definitions(trovanka2 PRIVATE TROVANKA_VERSION="${PROJECT_VERSION}")
 # No console window for a player; the program attaches to the console it was
 # started from instead (platform/win32.h).

@@ -46,7 +46,7 @@ Function un.onInit
 FunctionEnd
 
 Section "Install"
-  !include "${FILES}\install.nsh"
+  !include "${FILES}/install.nsh"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\trovanka2.exe" "" "$INSTDIR\trovanka2.exe" 0
 
@@ -65,7 +65,7 @@ SectionEnd
 Section "Uninstall"
   ; Only what the installer put here: a folder chosen by the player may hold
   ; other files, which stay with the folder.
-  !include "${FILES}\uninstall.nsh"
+  !include "${FILES}/uninstall.nsh"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\${APP}.lnk"

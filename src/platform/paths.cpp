@@ -69,10 +69,10 @@ fs::path fontFile(const fs::path& data, const fs::path& system) {
 
 fs::path picturePath(const fs::path& data, const std::string& name) {
     for (const char* ext : {".jpg", ".bmp", ".png"}) {
-        fs::path p = data / "pictures" / (name + ext);
+        fs::path p = data / "pictures" / pathFromUtf8(name + ext);
         if (fs::exists(p)) return p;
     }
-    return data / "pictures" / (name + ".jpg");
+    return data / "pictures" / pathFromUtf8(name + ".jpg");
 }
 
 fs::path fontPath(const fs::path& data, bool bold, bool italic) {
@@ -84,13 +84,13 @@ fs::path fontPath(const fs::path& data, bool bold, bool italic) {
 fs::path scriptFontPath(const fs::path& data) { return fontFile(data, TROVANKA_SYSTEM_SCRIPT_FONT); }
 
 fs::path pointerPath(const fs::path& data, const char* pointer) {
-    return data / "pictures" / (std::string(pointer) + ".png");
+    return data / "pictures" / pathFromUtf8(std::string(pointer) + ".png");
 }
 
 fs::path soundPath(const fs::path& data, std::string_view name) {
     // Only a bare file name is accepted: a name with a directory part never
     // reaches outside the two folders.
-    fs::path bare(name);
+    fs::path bare = pathFromUtf8(name);
     if (bare.has_parent_path() || bare.empty()) return {};
     if (fs::exists(bare)) return bare;
     return data / "sounds" / bare;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "platform/paths.h"
 #include "platform/renderer.h"
 
 namespace platform {

@@ -495,11 +495,7 @@ void SdlPlatform::screenshot() {
     if (!form) return;
     std::time_t t = std::time(nullptr);
     std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &t);
-#else
     localtime_r(&t, &local);
-#endif
     std::filesystem::path folder = picturesFolder();
     std::filesystem::path file = snapshotFile(folder, local);
     // The logical canvas at 1×, drawn apart from the window.
