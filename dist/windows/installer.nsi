@@ -5,7 +5,8 @@
 ; "Apps & features". The uninstaller removes exactly the files the installer put
 ; there; the player's saves and settings in %APPDATA%\Trovanka2 stay unless the
 ; player asks for them to go. /S installs and uninstalls silently.
-Unicode true
+; A 64-bit installer for the 64-bit game (and Wine's 64-bit loader in the tests).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
