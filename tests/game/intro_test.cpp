@@ -192,7 +192,7 @@ TEST(Intro, TextsFitTheirLabels) {
     ASSERT_EQ(TTF_Init(), 0);
     auto linesNeeded = [](const forms::Font& f, const std::string& s, int wrap, int& lineSkip) {
         std::string file = std::string(TROVANKA_DATA_DIR) + "/fonts/LiberationSans-" + (f.bold ? "Bold" : "Regular") + ".ttf";
-        TTF_Font* font = TTF_OpenFont(file.string().c_str(), static_cast<int>(std::lround(f.size * 96.0 / 72.0)));
+        TTF_Font* font = TTF_OpenFont(file.c_str(), static_cast<int>(std::lround(f.size * 96.0 / 72.0)));
         EXPECT_NE(font, nullptr) << file;
         if (!font) return 99;
         lineSkip = TTF_FontLineSkip(font);
