@@ -34,7 +34,8 @@ function(trovanka_assets DATA_DIR)
         VERBATIM)
 
     set(sounds
-        buy.wav stab.wav door.wav compstart.wav uvod.wav introhit.wav)
+        buy.wav stab.wav door.wav compstart.wav uvod.wav introhit.wav
+        ambience-pub.wav ambience-forest.wav ambience-factory.wav)
     list(TRANSFORM sounds PREPEND "${DATA_DIR}/sounds/")
     set(synth_stamp "${CMAKE_CURRENT_BINARY_DIR}/assets-sounds.stamp")
     add_custom_command(

@@ -1,6 +1,7 @@
 #include "core/game.h"
 
 #include <string>
+#include <utility>
 
 namespace core {
 
@@ -9,6 +10,7 @@ Game::Game(platform::Platform& p, forms::Desktop& d, std::optional<std::uint32_t
     for (forms::PictureBox* item : items.all()) strip.inv.add(*item);
     stackWindow();
     wireHover();
+    wireAmbience();
     desktop.addForm(hra2);
     desktop.addTimer(Timer1);
     Timer1.onTimer = [this] { Timer1_Timer(); };
@@ -36,6 +38,18 @@ void Game::wireHover() {
         if (e.pos.y > 1190) strip.inventory.hide();
     };
     for (forms::PictureBox* scene : walkableScenes()) scene->onMouseMove = hover;
+}
+
+void Game::wireAmbience() {
+    // The places with a sound of their own, heard quietly while the player stays.
+    const std::pair<forms::Control*, const char*> loops[] = {
+        {&pub.hospodainclear, "ambience-pub.wav"},
+        {&forest.lesclear, "ambience-forest.wav"},
+        {&corridor.fabrikaclear, "ambience-factory.wav"},
+        {&ownOffice.tvojepracovnaclear, "ambience-factory.wav"},
+        {&edasOffice.Edovapracovnaclear, "ambience-factory.wav"},
+    };
+    for (const auto& [place, loop] : loops) platform.ambience(*place, loop);
 }
 
 std::array<forms::PictureBox*, 14> Game::walkableScenes() {

@@ -76,6 +76,7 @@ private:
     void Timer1_Timer();
     void stackWindow();
     void wireHover();
+    void wireAmbience();
     double rnd();  // uniform in [0, 1)
 
     std::optional<std::uint32_t> seed_;

@@ -111,7 +111,8 @@ Label::Label(std::string name, Rect rect, LabelProps props)
       fore_(props.fore),
       back_(props.back),
       align_(props.align),
-      wordWrap_(props.wordWrap) {
+      wordWrap_(props.wordWrap),
+      padding_(props.padding) {
     setVisible(props.visible);
 }
 

@@ -139,6 +139,7 @@ struct LabelProps {
     Align align = Align::Left;
     bool wordWrap = true;
     bool visible = true;
+    int padding = 0;  // pixels kept clear between the edges and the text
 };
 
 class Label : public Control {
@@ -154,6 +155,7 @@ public:
     const std::optional<Color>& back() const { return back_; }
     Align align() const { return align_; }
     bool wordWrap() const { return wordWrap_; }
+    int padding() const { return padding_; }
 
 private:
     std::string caption_;
@@ -162,6 +164,7 @@ private:
     std::optional<Color> back_;
     Align align_;
     bool wordWrap_;
+    int padding_;
 };
 
 class Button : public Control {

@@ -63,7 +63,8 @@ private:
     static constexpr forms::Color kLightGrey{224, 224, 224};
     static forms::PictureProps slide(const char* picture) { return {.picture = picture, .visible = false}; }
     static forms::LabelProps caption(const char* text, double points) {
-        return {.caption = text, .font = {.size = points, .bold = true}, .back = forms::colors::buttonFace};
+        // The story's captions keep a margin inside their grey band.
+        return {.caption = text, .font = {.size = points, .bold = true}, .back = forms::colors::buttonFace, .padding = 5};
     }
 
     // The step that both the card's text and the card around it run.

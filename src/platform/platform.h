@@ -15,6 +15,13 @@ public:
     // Seconds since local midnight, with their fraction: the machine's
     // clock on every platform.
     double secondsSinceMidnight() const;
+    // While `place` is shown, the wave file `loop` plays quietly over and over
+    // beneath the sounds; the mute silences it too. A platform without sound
+    // ignores it.
+    virtual void ambience(const forms::Control& place, std::string_view loop) {
+        (void)place;
+        (void)loop;
+    }
     // A hint: a click on `hotspot` may show `place`. While the hotspot can be
     // clicked, the window prepares the place's pictures in the background.
     virtual void leadsTo(const forms::Control& hotspot, const forms::Control& place) {

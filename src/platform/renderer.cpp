@@ -20,6 +20,7 @@ constexpr forms::Color kPaper{244, 236, 216};     // message box body
 constexpr forms::Color kTipBack{255, 255, 225};   // tool-tip
 constexpr forms::Color kShadow{128, 128, 128};
 constexpr forms::Color kLight{255, 255, 255};
+constexpr forms::Color kDarkShadow{64, 64, 64};
 constexpr forms::Font kTipFont{.size = 8.25};
 constexpr forms::Font kBoxFont{.size = 9.75};
 constexpr forms::Font kBoxTitleFont{.size = 9.75, .bold = true};
@@ -209,12 +210,13 @@ void Renderer::frame(SDL_Rect r, forms::Color c) {
     SDL_RenderDrawRect(sdl_, &r);
 }
 
-void Renderer::bevel(SDL_Rect r, bool sunken) {
-    forms::Color tl = sunken ? kShadow : kLight, br = sunken ? kLight : kShadow;
-    setColor(tl);
+void Renderer::bevel(SDL_Rect r, bool sunken) { edges(r, sunken ? kShadow : kLight, sunken ? kLight : kShadow); }
+
+void Renderer::edges(SDL_Rect r, forms::Color topLeft, forms::Color bottomRight) {
+    setColor(topLeft);
     SDL_RenderDrawLine(sdl_, r.x, r.y, r.x + r.w - 1, r.y);
     SDL_RenderDrawLine(sdl_, r.x, r.y, r.x, r.y + r.h - 1);
-    setColor(br);
+    setColor(bottomRight);
     SDL_RenderDrawLine(sdl_, r.x, r.y + r.h - 1, r.x + r.w - 1, r.y + r.h - 1);
     SDL_RenderDrawLine(sdl_, r.x + r.w - 1, r.y, r.x + r.w - 1, r.y + r.h - 1);
 }
@@ -303,11 +305,13 @@ void Renderer::drawControl(const Control& c, SDL_Rect r, SDL_Rect clip) {
 
 void Renderer::drawLabel(const forms::Label& l, SDL_Rect r) {
     if (l.back()) fill(r, *l.back());
-    const Text& t = text(&l, l.caption(), l.font(), l.fore(), l.wordWrap() ? r.w : 0, l.align());
-    int x = r.x;
-    if (!l.wordWrap() && l.align() == forms::Align::Center) x += (r.w - t.w) / 2;
-    if (!l.wordWrap() && l.align() == forms::Align::Right) x += r.w - t.w;
-    blitText(t, x, r.y, r);
+    const int p = l.padding();
+    const SDL_Rect in{r.x + p, r.y + p, std::max(0, r.w - 2 * p), std::max(0, r.h - 2 * p)};
+    const Text& t = text(&l, l.caption(), l.font(), l.fore(), l.wordWrap() ? in.w : 0, l.align());
+    int x = in.x;
+    if (!l.wordWrap() && l.align() == forms::Align::Center) x += (in.w - t.w) / 2;
+    if (!l.wordWrap() && l.align() == forms::Align::Right) x += in.w - t.w;
+    blitText(t, x, in.y, in);
 }
 
 void Renderer::drawButton(const forms::Button& b, SDL_Rect r, bool pressed) {
@@ -322,7 +326,10 @@ void Renderer::drawButton(const forms::Button& b, SDL_Rect r, bool pressed) {
 
 void Renderer::drawTextBox(const forms::TextBox& box, SDL_Rect r, bool focused) {
     fill(r, forms::colors::white);
-    bevel(r, true);
+    // The classic sunken field, two lines deep: its lower and right edges are
+    // grey rather than white, so all four show on a white form too.
+    edges(r, kShadow, forms::colors::buttonFace);
+    edges({r.x + 1, r.y + 1, r.w - 2, r.h - 2}, kDarkShadow, kLight);
     SDL_Rect inner{r.x + 2, r.y + 2, r.w - 4, r.h - 4};
     TTF_Font* f = font(box.font());
     auto widthOf = [this, f](const std::string& s) { return this->widthOf(f, s); };

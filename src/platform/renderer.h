@@ -84,6 +84,8 @@ private:
     void fill(SDL_Rect r, forms::Color c);
     void frame(SDL_Rect r, forms::Color c);
     void bevel(SDL_Rect r, bool sunken);
+    // A one-pixel frame: the top and left edges in one colour, the others in another.
+    void edges(SDL_Rect r, forms::Color topLeft, forms::Color bottomRight);
 
     SDL_Renderer* sdl_;
     std::filesystem::path data_;

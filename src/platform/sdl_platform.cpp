@@ -23,6 +23,11 @@ namespace platform {
 
 namespace {
 constexpr int kSoundChannel = 0;
+// The background loop has a channel of its own: the effects never cut it off.
+// SDL_mixer mixes it on the audio device's own thread, so a loop playing never
+// wakes the event loop.
+constexpr int kAmbienceChannel = 1;
+constexpr int kAmbienceFadeMs = 700;
 constexpr std::uint64_t kNoticeMs = 2000;
 // Decoded pictures kept at 1×; the large set takes four times as much.
 constexpr std::size_t kPictureBudget = 8u << 20;
@@ -122,7 +127,7 @@ void SdlPlatform::openAudio() {
         return;
     }
     audio_ = true;
-    Mix_AllocateChannels(1);
+    Mix_AllocateChannels(2);
     // The built-in default sound: a short soft two-tone beep.
     for (int i = 0; i < 22050 / 6; ++i) {
         double t = i / 22050.0, env = std::exp(-t * 18.0);
@@ -249,7 +254,10 @@ void SdlPlatform::runModal(const std::function<bool()>& done) {
 
 void SdlPlatform::loop(const std::function<bool()>& done) {
     while (!done()) {
-        if (dirty_) redraw();
+        if (dirty_) {
+            redraw();
+            updateAmbience();
+        }
         if (clickStarted_) {
             double ms = (SDL_GetPerformanceCounter() - clickStarted_) * 1000.0 / SDL_GetPerformanceFrequency();
             SDL_Log("click handled and drawn in %.2f ms", ms);
@@ -486,6 +494,8 @@ void SdlPlatform::toggleFullscreen() {
 void SdlPlatform::toggleMute() {
     settings_.muted = !settings_.muted;
     if (settings_.muted && audio_) Mix_HaltChannel(-1);
+    playingAmbience_.clear();
+    updateAmbience();
     saveSettings();
     notify(settings_.muted ? "Zvuk vypnut (Ctrl+M)" : "Zvuk zapnut");
 }
@@ -538,6 +548,26 @@ void SdlPlatform::playSound(std::string_view name) {
     Mix_Chunk* chunk = sound(soundPath(data_, name));
     // One channel: a new sound cuts off the one playing.
     Mix_PlayChannel(kSoundChannel, chunk ? chunk : fallback_, 0);
+}
+
+void SdlPlatform::updateAmbience() {
+    if (!audio_) return;
+    std::string wanted;
+    if (!settings_.muted)
+        for (const Ambience& a : ambiences_)
+            if (a.place->shown()) {
+                wanted = a.loop;
+                break;
+            }
+    if (wanted == playingAmbience_) return;
+    playingAmbience_ = wanted;
+    Mix_Chunk* chunk = wanted.empty() ? nullptr : sound(soundPath(data_, wanted));
+    // A missing loop is silence, never the default beep over and over.
+    // SDL_mixer cannot fade out a loop that is still fading in: that one stops at once.
+    if (chunk) Mix_FadeInChannel(kAmbienceChannel, chunk, -1, kAmbienceFadeMs);
+    else if (wanted.empty() && Mix_FadingChannel(kAmbienceChannel) != MIX_FADING_IN)
+        Mix_FadeOutChannel(kAmbienceChannel, kAmbienceFadeMs);
+    else Mix_HaltChannel(kAmbienceChannel);
 }
 
 }  // namespace platform

@@ -35,6 +35,12 @@ public:
     void leadsTo(const forms::Control& hotspot, const forms::Control& place) override {
         ways_.push_back({&hotspot, &place});
     }
+    void ambience(const forms::Control& place, std::string_view loop) override {
+        ambiences_.push_back({&place, std::string(loop)});
+    }
+    // Starts, changes or stops the background loop to match the place on
+    // screen; the window calls it after every change it draws.
+    void updateAmbience();
 
 private:
     static std::string clipboardText();
@@ -85,6 +91,13 @@ private:
     };
     std::vector<Way> ways_;
     std::vector<std::string> prefetched_;
+
+    struct Ambience {
+        const forms::Control* place;
+        std::string loop;
+    };
+    std::vector<Ambience> ambiences_;
+    std::string playingAmbience_;  // the loop on its channel now, empty for none
 
     bool audioTried_ = false;
     bool audio_ = false;

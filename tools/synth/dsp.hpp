@@ -98,10 +98,55 @@ inline double strike(double t, double attack, double decay) {
 // Smoothly from 1 down to 0 between `start` and `end`.
 inline double fade_out(double t, double start, double end) { return 1 - fade_in(t - start, end - start); }
 
-// Turns a buffer into the final 16-bit samples: removes any DC offset, brings the loudest
-// sample to `peak` of full scale, and ramps the first and last milliseconds so the sound
-// neither starts nor stops with a click.
-inline std::vector<std::int16_t> finish(Buffer b, double peak = 0.89) {
+// The loudness a player hears in an effect: its loudest stretch of 400 ms (the span over
+// which the ear sums up a sound's strength), as its RMS level in dB of full scale.
+inline double loudness_db(const Buffer& b) {
+    const std::size_t window = std::max<std::size_t>(1, at(0.4));
+    double sum = 0, loudest = 0;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        sum += b[i] * b[i];
+        if (i >= window) sum -= b[i - window] * b[i - window];
+        loudest = std::max(loudest, sum / static_cast<double>(window));
+    }
+    return loudest > 0 ? 10 * std::log10(loudest) : -200;
+}
+
+// A look-ahead limiter: turns the buffer down smoothly wherever a sample would pass
+// `ceiling`, starting a few milliseconds before the peak and letting go slowly after it,
+// so the peaks are tamed without the crackle of clipping.
+inline void limit(Buffer& b, double ceiling) {
+    const std::size_t ahead = at(0.004), release = at(0.06);
+    std::vector<double> need(b.size(), 1.0);
+    for (std::size_t i = 0; i < b.size(); ++i)
+        if (std::abs(b[i]) > ceiling) need[i] = ceiling / std::abs(b[i]);
+    // The gain at each sample is the lowest that the next 2 × `ahead` samples need...
+    std::vector<double> lowest(b.size(), 1.0);
+    for (std::size_t i = 0; i < b.size(); ++i)
+        if (need[i] < 1.0)
+            for (std::size_t k = i >= 2 * ahead ? i - 2 * ahead : 0; k <= i; ++k) lowest[k] = std::min(lowest[k], need[i]);
+    // ...averaged over `ahead` samples, which eases it in and still reaches every peak's
+    // need at the peak, and let go slowly after it.
+    double sum = 0, g = 1.0;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        sum += lowest[i] - (i >= ahead ? lowest[i - ahead] : 1.0);
+        const double eased = (sum + static_cast<double>(ahead)) / static_cast<double>(ahead);
+        g = std::min(eased, g + (1 - g) / static_cast<double>(release));
+        b[i] *= g;
+    }
+}
+
+// Every effect comes out equally loud: its loudest 400 ms at this level.
+constexpr double effect_loudness_db = -15.0;
+// The background loops sit far beneath the effects.
+constexpr double ambience_loudness_db = -30.0;
+// No sample passes this (-1 dB of full scale).
+constexpr double ceiling = 0.89;
+
+// Turns a buffer into the final 16-bit samples: removes any DC offset, brings the sound to
+// `loudness` (dB, as loudness_db measures it) with its peaks limited to `ceiling`, and
+// ramps the first and last milliseconds so the sound neither starts nor stops with a click.
+// A loop keeps its edges as they are: its end runs straight into its start.
+inline std::vector<std::int16_t> finish(Buffer b, double loudness = effect_loudness_db, bool loop = false) {
     if (b.empty()) return {};
     double mean = 0;
     for (double s : b) {
@@ -111,19 +156,40 @@ inline std::vector<std::int16_t> finish(Buffer b, double peak = 0.89) {
     mean /= static_cast<double>(b.size());
     for (double& s : b) s -= mean;
 
-    const std::size_t edge_in = at(0.002), edge_out = at(0.012);
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        if (i < edge_in) b[i] *= fade_in(static_cast<double>(i), static_cast<double>(edge_in));
-        const std::size_t left = b.size() - 1 - i;
-        if (left < edge_out) b[i] *= fade_in(static_cast<double>(left), static_cast<double>(edge_out));
+    if (!loop) {
+        const std::size_t edge_in = at(0.002), edge_out = at(0.012);
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            if (i < edge_in) b[i] *= fade_in(static_cast<double>(i), static_cast<double>(edge_in));
+            const std::size_t left = b.size() - 1 - i;
+            if (left < edge_out) b[i] *= fade_in(static_cast<double>(left), static_cast<double>(edge_out));
+        }
     }
 
-    double loudest = 0;
-    for (double s : b) loudest = std::max(loudest, std::abs(s));
-    const double gain = loudest > 0 ? peak / loudest : 0;
+    // Limiting lowers the loudness a little; a few rounds settle it.
+    for (int round = 0; round < 10; ++round) {
+        const double gain = std::pow(10.0, (loudness - loudness_db(b)) / 20);
+        for (double& s : b) s *= gain;
+        limit(b, ceiling);
+    }
     std::vector<std::int16_t> out(b.size());
     for (std::size_t i = 0; i < b.size(); ++i)
-        out[i] = static_cast<std::int16_t>(std::lround(std::clamp(b[i] * gain, -1.0, 1.0) * 32767));
+        out[i] = static_cast<std::int16_t>(std::lround(std::clamp(b[i], -1.0, 1.0) * 32767));
+    return out;
+}
+
+// Makes a buffer loop seamlessly: the last `overlap` seconds are faded into its start, so
+// the sound that ends the loop is the sound that starts it. The result is shorter by the
+// overlap.
+inline Buffer make_loop(const Buffer& b, double overlap) {
+    const std::size_t n = at(overlap);
+    if (n == 0 || b.size() <= 2 * n) throw std::runtime_error("a loop shorter than its overlap");
+    const std::size_t length = b.size() - n;
+    Buffer out(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(length));
+    for (std::size_t i = 0; i < n; ++i) {
+        // Equal power: the two uncorrelated halves keep the level through the fade.
+        const double w = static_cast<double>(i) / static_cast<double>(n);
+        out[i] = b[i] * std::sin(pi / 2 * w) + b[length + i] * std::cos(pi / 2 * w);
+    }
     return out;
 }
 

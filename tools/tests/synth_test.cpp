@@ -1,4 +1,5 @@
-// The sound synthesiser: six valid, short, audible, distinct and reproducible wave files.
+// The sound synthesiser: six valid, short, audible, distinct and reproducible wave files at
+// one loudness, and three quiet background loops that repeat without a click.
 
 #include "support.hpp"
 
@@ -201,4 +202,50 @@ TEST_F(Synth, BellIsBrightAndTheHitsAreLow) {
     EXPECT_GT(low_share(sting.samples, 400), 0.5);
 }
 
+// The loudest 400 ms of a sound, as its RMS level in dB of full scale.
+double loudness_db(const std::vector<std::int16_t>& s) {
+    const std::size_t window = 22050 * 4 / 10;
+    double sum = 0, loudest = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        sum += static_cast<double>(s[i]) * s[i];
+        if (i >= window) sum -= static_cast<double>(s[i - window]) * s[i - window];
+        loudest = std::max(loudest, sum / static_cast<double>(window));
+    }
+    return 10 * std::log10(loudest / (full_scale * full_scale));
+}
+
+TEST_F(Synth, EveryEffectIsEquallyLoud) {
+    double quietest = 0, loudest = -200;
+    for (const char* name : names) {
+        const Wave w = wave(name);
+        ASSERT_EQ(w.problem, "") << name;
+        const double db = loudness_db(w.samples);
+        quietest = std::min(quietest, db);
+        loudest = std::max(loudest, db);
+    }
+    EXPECT_LT(loudest - quietest, 1.0) << "the effects differ by " << loudest - quietest << " dB";
+}
+
+TEST_F(Synth, TheBackgroundLoopsAreQuietAndSeamless) {
+    double effects = 0;
+    for (const char* name : names) effects = std::max(effects, loudness_db(wave(name).samples));
+    for (const char* name : {"ambience-pub.wav", "ambience-forest.wav", "ambience-factory.wav"}) {
+        const Wave w = wave(name);
+        ASSERT_EQ(w.problem, "") << name;
+        const std::vector<std::int16_t>& s = w.samples;
+        EXPECT_GE(w.seconds(), 4.0) << name << ": too short, the repeat would be heard";
+        EXPECT_LT(loudness_db(s), effects - 10) << name << ": not quiet beneath the effects";
+        EXPECT_GT(rms(s), 0.005 * full_scale) << name << ": silent";
+        // Played over and over, the last sample runs into the first: that step must be no
+        // bigger than the steps the sound makes anywhere else, or it clicks.
+        int biggest = 0;
+        for (std::size_t i = 1; i < s.size(); ++i) biggest = std::max(biggest, std::abs(s[i] - s[i - 1]));
+        EXPECT_LE(std::abs(s.front() - s.back()), biggest) << name;
+        // No fade at the seam either: the level around it is the level of the rest.
+        const std::vector<std::int16_t> seam(s.end() - 2205, s.end()), middle(s.begin() + s.size() / 2, s.begin() + s.size() / 2 + 2205);
+        EXPECT_GT(rms(seam), 0.3 * rms(middle)) << name << ": dips at the seam";
+    }
+}
+
 }  // namespace
+
