@@ -3,6 +3,8 @@
 # Adds the target `assets` (part of ALL) that bakes the picture sources of assets/pictures
 # into DATA_DIR/pictures, and again at twice the size into DATA_DIR/2x/pictures for windows
 # scaled 2× or more (the sources are vectors, so the large set is as crisp), and synthesises the sound effects into DATA_DIR/sounds.
+# The pictures with words the player needs are baked once more with the English words of
+# assets/pictures/lang/en.tsv into DATA_DIR/pictures/en (and 2x/pictures/en).
 #
 # Baking is one command for the whole folder; the baker itself skips every picture whose
 # output is newer than its SVG, its base SVG and its manifest, so editing one picture
@@ -21,13 +23,17 @@ function(trovanka_assets DATA_DIR)
     # cmake by hand.
     file(GLOB picture_sources CONFIGURE_DEPENDS
         "${pictures_dir}/*.svg"
-        "${pictures_dir}/*.tsv")
+        "${pictures_dir}/*.tsv"
+        "${pictures_dir}/lang/*.tsv")
 
     set(bake_stamp "${CMAKE_CURRENT_BINARY_DIR}/assets-pictures.stamp")
     add_custom_command(
         OUTPUT "${bake_stamp}"
         COMMAND "${CMAKE_COMMAND}" -E env "${TOOLS_LSAN_OPTIONS}" $<TARGET_FILE:bake> "${pictures_dir}" "${DATA_DIR}/pictures"
         COMMAND "${CMAKE_COMMAND}" -E env "${TOOLS_LSAN_OPTIONS}" $<TARGET_FILE:bake> --scale 2 "${pictures_dir}" "${DATA_DIR}/2x/pictures"
+        # The pictures whose words the player needs, again with the English words.
+        COMMAND "${CMAKE_COMMAND}" -E env "${TOOLS_LSAN_OPTIONS}" $<TARGET_FILE:bake> --texts "${pictures_dir}/lang/en.tsv" "${pictures_dir}" "${DATA_DIR}/pictures/en"
+        COMMAND "${CMAKE_COMMAND}" -E env "${TOOLS_LSAN_OPTIONS}" $<TARGET_FILE:bake> --scale 2 --texts "${pictures_dir}/lang/en.tsv" "${pictures_dir}" "${DATA_DIR}/2x/pictures/en"
         COMMAND "${CMAKE_COMMAND}" -E touch "${bake_stamp}"
         DEPENDS bake ${picture_sources}
         COMMENT "Baking pictures into ${DATA_DIR}/pictures"

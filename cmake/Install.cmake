@@ -72,6 +72,7 @@ add_custom_target(desktop_files ALL DEPENDS ${dist_outputs})
 install(TARGETS trovanka2 RUNTIME DESTINATION "${TROVANKA_INSTALL_BINDIR}")
 # The pictures at twice the size serve windows scaled 2× and more.
 install(DIRECTORY "${TROVANKA_DATA_DIR}/pictures" "${TROVANKA_DATA_DIR}/2x" "${TROVANKA_DATA_DIR}/sounds"
+                  "${TROVANKA_DATA_DIR}/locale"
         DESTINATION "${TROVANKA_INSTALL_DATADIR}")
 install(FILES "${dist_out}/${TROVANKA_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${dist_out}/${TROVANKA_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")

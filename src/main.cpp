@@ -1,22 +1,25 @@
 // Trovanka 2: picks the platform (a window, or the headless script mode)
 // and plays one game.
 #include <SDL.h>
+#include <fcntl.h>
 #include <getopt.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 
-#include "core/game.h"
-#include "core/script_hooks.h"
-#include "intro/start_up.h"
-#include "platform/assets.h"
+#include "app/session.h"
+#include "i18n/i18n.h"
 #include "platform/paths.h"
 #include "platform/replay.h"
 #include "platform/script.h"
 #include "platform/sdl_platform.h"
+#include "platform/settings.h"
 #ifdef _WIN32
 #include "platform/win32.h"
 #endif
@@ -31,6 +34,7 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> replay;  // a script played in the window
     std::optional<std::uint32_t> seed;
+    std::optional<i18n::Language> language;
     bool help = false;
     bool version = false;
 };
@@ -40,6 +44,10 @@ void help() {
                  "Play Trovanka 2, a Czech point-and-click adventure: you owe the debt collectors\n"
                  "350 000 Kč and they come for it tomorrow evening.\n"
                  "\n"
+                 "      --language=LANG speak LANG: cs (Czech, the game's own) or en (English);\n"
+                 "                        without it the one in settings.ini, else the\n"
+                 "                        system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): English\n"
+                 "                        for en*, Czech otherwise\n"
                  "      --seed=N        draw the two random telephone numbers from seed N\n"
                  "                        (0 to 4294967295): the same N, the same numbers\n"
                  "      --script=FILE   play without a window or sound, reading commands from\n"
@@ -49,8 +57,9 @@ void help() {
                  "      --help          display this help and exit\n"
                  "      --version       output version information and exit\n"
                  "\n"
-                 "Exit status: 0 when the game ends, 1 on a missing data file or a script\n"
-                 "command that cannot be carried out, 2 on wrong options.\n"
+                 "Exit status: 0 when the game ends (also on SIGTERM or SIGINT), 1 on a\n"
+                 "missing or damaged data file, no display, or a script command that cannot\n"
+                 "be carried out, 2 on wrong options.\n"
                  "Full documentation: man trovanka2\n";
 }
 
@@ -61,6 +70,12 @@ void version() {
 
 // A wrong command line: getopt_long has already said what is wrong, in the GNU way.
 struct UsageError {};
+
+i18n::Language parseLanguage(const std::string& v) {
+    if (auto language = i18n::parseLanguage(v)) return *language;
+    std::cerr << "trovanka2: invalid language '" << v << "': cs or en\n";
+    throw UsageError{};
+}
 
 std::uint32_t parseSeed(const std::string& v) {
     try {
@@ -75,10 +90,11 @@ std::uint32_t parseSeed(const std::string& v) {
 
 // GNU long options, with getopt_long's `--seed N`, `--seed=N` and unique prefixes.
 Options parse(int argc, char** argv) {
-    enum { Seed = 1, Script, Replay, Help, Version };
+    enum { Seed = 1, Script, Replay, Language, Help, Version };
     static const option longOptions[] = {{"seed", required_argument, nullptr, Seed},
                                          {"script", required_argument, nullptr, Script},
                                          {"replay", required_argument, nullptr, Replay},
+                                         {"language", required_argument, nullptr, Language},
                                          {"help", no_argument, nullptr, Help},
                                          {"version", no_argument, nullptr, Version},
                                          {nullptr, 0, nullptr, 0}};
@@ -90,6 +106,7 @@ Options parse(int argc, char** argv) {
             case Seed: o.seed = parseSeed(optarg); break;
             case Script: o.script = optarg; break;
             case Replay: o.replay = optarg; break;
+            case Language: o.language = parseLanguage(optarg); break;
             case Help: o.help = true; break;
             case Version: o.version = true; break;
             default: throw UsageError{};  // getopt_long has printed the message
@@ -108,16 +125,19 @@ Options parse(int argc, char** argv) {
 
 int runScript(const Options& o, const std::filesystem::path& data) {
     platform::HeadlessPlatform host(data);
-    forms::Desktop desktop(host);
-    core::Game game(host, desktop, o.seed);
-    intro::StartUp startUp(game);
-    platform::checkAssets(data, startUp.Form1);
-    platform::checkAssets(data, game.hra2);
-    core::ScriptHooks hooks(game);
-    platform::ScriptRunner runner(host, desktop, hooks, std::cout);
+    app::Session game(host, o.seed);
+    game.checkAssets(data);
+    platform::ScriptRunner runner(host, game.desktop, game.hooks, std::cout);
     // A script starts where the program does: at the start-up window.
-    startUp.Form1.show();
-    if (*o.script == "-") return runner.run(std::cin, std::cerr);
+    game.startUp.Form1.show();
+    if (*o.script == "-") {
+        // A closed standard input is no empty script.
+        if (::fcntl(STDIN_FILENO, F_GETFD) == -1) {
+            std::cerr << "trovanka2: cannot read the script from standard input: " << std::strerror(errno) << "\n";
+            return 1;
+        }
+        return runner.run(std::cin, std::cerr);
+    }
     std::error_code ec;
     if (std::filesystem::is_directory(platform::pathFromUtf8(*o.script), ec)) {
         std::cerr << "trovanka2: " << *o.script << " is a folder, not a script\n";
@@ -133,24 +153,17 @@ int runScript(const Options& o, const std::filesystem::path& data) {
 
 int runWindow(const Options& o, const std::filesystem::path& data) {
     platform::SdlPlatform host(data);
-    forms::Desktop desktop(host);
-    core::Game game(host, desktop, o.seed);
-    intro::StartUp startUp(game);
-    platform::checkAssets(data, startUp.Form1);
-    platform::checkAssets(data, game.hra2);
-    // A replay plays its script in this window, at a pace a person can follow.
-    std::ifstream replayScript;
-    std::optional<core::ScriptHooks> hooks;
+    app::Session game(host, o.seed);
+    game.checkAssets(data);
+    // A replay plays its script in this window, at a pace a person can
+    // follow, reading it as it comes without ever holding up the window.
+    std::optional<platform::script::FileSource> replayScript;
     std::optional<platform::Replay> replay;
     if (o.replay) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(platform::pathFromUtf8(*o.replay), ec)) throw std::runtime_error(*o.replay + " is a folder, not a script");
-        replayScript.open(platform::pathFromUtf8(*o.replay));
-        if (!replayScript) throw std::runtime_error("cannot read script " + *o.replay);
-        hooks.emplace(game);
-        replay.emplace(desktop, *hooks, replayScript);
+        replayScript.emplace(platform::pathFromUtf8(*o.replay));
+        replay.emplace(game.desktop, game.hooks, *replayScript);
     }
-    host.run(desktop, startUp.Form1);
+    host.run(game.desktop, game.startUp.Form1);
     return 0;
 }
 
@@ -176,13 +189,27 @@ int main(int argc, char** argv) {
         return 0;
     }
     const auto data = platform::dataDir();
+    // A picture or font that cannot be used is told in the window too, where
+    // a player started from the menu sees no standard error.
+    auto unusableFile = [&](const std::string& what) {
+        std::cerr << "trovanka2: " << what << "\n";
+        if (!options->script) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Trovanka 2", what.c_str(), nullptr);
+        return 1;
+    };
+    // The command line first, then settings.ini (the window only), then the system.
+    std::optional<i18n::Language> chosen = options->language;
+    if (!chosen && !options->script) chosen = platform::loadSettings(platform::settingsPath()).settings.language;
+    i18n::setLanguage(chosen ? *chosen : i18n::languageFromEnvironment([](const char* name) -> const char* {
+        return std::getenv(name);
+    }));
+    i18n::setCatalogueFolder(data / "locale");
     try {
         return options->script ? runScript(*options, data) : runWindow(*options, data);
+    } catch (const forms::ProgramEnded& end) {
+        // Only a failure during play comes this far: a picture that cannot be drawn.
+        return unusableFile(end.failure.value_or("ended"));
     } catch (const platform::MissingAsset& e) {
-        std::cerr << "trovanka2: " << e.what() << "\n";
-        if (!options->script)
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Trovanka 2", e.what(), nullptr);
-        return 1;
+        return unusableFile(e.what());
     } catch (const std::exception& e) {
         std::cerr << "trovanka2: " << e.what() << "\n";
         return 1;

@@ -8,6 +8,8 @@ namespace core {
 Game::Game(platform::Platform& p, forms::Desktop& d, std::optional<std::uint32_t> seed)
     : platform(p), desktop(d), seed_(seed) {
     for (forms::PictureBox* item : items.all()) strip.inv.add(*item);
+    // Every place is built by now: each reaches into the others.
+    for (Place* place : places_) place->connect();
     stackWindow();
     wireHover();
     wireAmbience();
@@ -17,17 +19,50 @@ Game::Game(platform::Platform& p, forms::Desktop& d, std::optional<std::uint32_t
     hra2.onLoad = [this] { Form_Load(); };
 }
 
+std::vector<Game::Scene> Game::scenes() {
+    // Top of the stacking first. The ways between scenes show one and hide
+    // the other in the same click, so only the endings are ever drawn over
+    // a scene, and they stack as listed.
+    return {
+        {passage.loď, true},
+        {toilets.wc2clear, true},
+        {toilets.wcclear, true},
+        {site.nemocniceCLEAR, true},
+        {flat.bytclear, true},
+        {map.mapa, false},
+        {endings.outro1, false},
+        {endings.outro2, false},
+        {endings.theend, false},
+        {endings.prasárna, false},
+        {endings.chycen, false},
+        {endings.mrtev, false},
+        {forest.lesclear, true},
+        {pub.hospodainclear, true},
+        {pub.hospodaclear, true},
+        {edasOffice.Edovapracovnaclear, true},
+        {ownOffice.tvojepracovnaclear, true},
+        {corridor.fabrikaclear, true},
+        {tobacconist.trafikaclear, true},
+        {park.park2clear, true},
+        {park.parkclear, true},
+        {passage.tajnáchodba, false},
+        {endings.outrospecial, false},
+    };
+}
+
+std::vector<forms::PictureBox*> Game::walkableScenes() {
+    std::vector<forms::PictureBox*> walkable;
+    for (const Scene& s : scenes())
+        if (s.walkable) walkable.push_back(&s.box);
+    return walkable;
+}
+
 void Game::stackWindow() {
-    // The window's own stacking order, top first: the strip over everything,
-    // then the scenes and screens, the narration line beneath them all.
-    for (forms::Control* c : std::initializer_list<forms::Control*>{
-             &strip.inventory, &passage.loď, &toilets.wc2clear, &toilets.wcclear, &site.nemocniceCLEAR,
-             &flat.bytclear, &map.mapa, &endings.outro1, &endings.outro2, &endings.theend, &endings.prasárna,
-             &endings.chycen, &endings.mrtev, &forest.lesclear, &pub.hospodainclear, &pub.hospodaclear,
-             &edasOffice.Edovapracovnaclear, &ownOffice.tvojepracovnaclear, &corridor.fabrikaclear,
-             &tobacconist.trafikaclear, &park.park2clear, &park.parkclear, &passage.tajnáchodba,
-             &endings.outrospecial, &text})
-        hra2.add(*c);
+    // The strip over everything, the scenes and screens, the narration line
+    // beneath them all.
+    hra2.add(strip.inventory);
+    for (const Scene& s : scenes()) hra2.add(s.box);
+    hra2.add(text);
 }
 
 void Game::wireHover() {
@@ -50,13 +85,6 @@ void Game::wireAmbience() {
         {&edasOffice.Edovapracovnaclear, "ambience-factory.wav"},
     };
     for (const auto& [place, loop] : loops) platform.ambience(*place, loop);
-}
-
-std::array<forms::PictureBox*, 14> Game::walkableScenes() {
-    return {&flat.bytclear,       &corridor.fabrikaclear, &ownOffice.tvojepracovnaclear, &edasOffice.Edovapracovnaclear,
-            &pub.hospodaclear,    &pub.hospodainclear,    &tobacconist.trafikaclear,     &park.parkclear,
-            &park.park2clear,     &site.nemocniceCLEAR,   &forest.lesclear,              &toilets.wcclear,
-            &toilets.wc2clear,    &passage.loď};
 }
 
 double Game::rnd() { return static_cast<double>(rng_() >> 8) / 16777216.0; }

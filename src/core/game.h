@@ -1,15 +1,16 @@
 #pragma once
 // One whole game: the game window `hra2` with every control of every place,
 // the game state and the platform it plays on. Each test starts a new Game.
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/items.h"
+#include "core/place.h"
 #include "core/strip.h"
 #include "factory/corridor.h"
 #include "factory/edas_office.h"
@@ -30,7 +31,7 @@
 
 namespace core {
 
-class Game {
+class Game : public PlaceRoll {
 public:
     // `seed` replaces the clock as the seed of the telephone numbers.
     Game(platform::Platform& platform, forms::Desktop& desktop, std::optional<std::uint32_t> seed = {});
@@ -44,6 +45,9 @@ public:
 
     Strip strip{*this};
     Items items;
+
+    // The places, one member each. They may be built in any order: each
+    // reaches into the others only once all are built (see core/place.h).
     home::Flat flat{*this};
     home::Telephone telephone{*this};
     home::Forest forest{*this};
@@ -57,7 +61,6 @@ public:
     factory::EdasOffice edasOffice{*this};
     factory::Toilets toilets{*this};
     factory::Passage passage{*this};
-    // Last: the walk-in and exit hotspots go into the scenes built above.
     navigation::Map map{*this};
 
     // The narration line under the scene.
@@ -65,8 +68,15 @@ public:
                       {.caption = "text", .font = {.size = 9.75, .bold = true}, .fore = forms::colors::white,
                        .back = forms::colors::black}};
 
-    // The places the player walks in; the strip slides in over each of them.
-    std::array<forms::PictureBox*, 14> walkableScenes();
+    // The registry of the window's scenes and screens, top of the stacking
+    // first: a new place adds its scenes here. The strip slides in over
+    // the walkable ones, the places the player walks in.
+    struct Scene {
+        forms::PictureBox& box;
+        bool walkable;
+    };
+    std::vector<Scene> scenes();
+    std::vector<forms::PictureBox*> walkableScenes();
 
     void narrate(std::string caption) { text.setCaption(std::move(caption)); }
     void play(std::string_view wave) { platform.playSound(wave); }

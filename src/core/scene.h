@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for declaring the controls of a place.
 #include "forms/control.h"
+#include "i18n/i18n.h"
 
 namespace core {
 

@@ -6,7 +6,7 @@ namespace core {
 
 namespace {
 constexpr const char* kHelpText =
-    "Trovanka 2 se hraje myší, klávesnici potřebuješ jen k vyťukání telefonního čísla.\n\n"
+    N_("Trovanka 2 se hraje myší, klávesnici potřebuješ jen k vyťukání telefonního čísla.\n\n"
     "Věci sbíráš kliknutím a pak se objeví v inventáři nahoře. Inventář vyjede, když najedeš "
     "myší k hornímu okraji obrazovky.\n\n"
     "Když najedeš myší k levému nebo pravému kraji inventáře, inventář se posune. Pozor: nově "
@@ -14,7 +14,7 @@ constexpr const char* kHelpText =
     "vypadá, jako bys ji vůbec nesebral.\n\n"
     "Věci používáš tak, že je myší přetáhneš na to, na co je chceš použít.\n\n"
     "A ještě něco: tahle hra je náročná spíš na nervy než na ovládání. Co jsi jednou zkusil, "
-    "nemusí vždycky fungovat.";
+    "nemusí vždycky fungovat.");
 }  // namespace
 
 Strip::Strip(Game& game) : g(game) {
@@ -28,7 +28,7 @@ Strip::Strip(Game& game) : g(game) {
     Picture2.add(lefts);
     Picture2.add(inv);
 
-    konec.tooltip = "konec";
+    konec.tooltip = N_("konec");
     konec.onClick = [this] { g.desktop.endProgram(); };
     help.onClick = [this] { g.desktop.messageBox(kHelpText); };
 

@@ -3,6 +3,7 @@
 // viewport, the help and exit buttons and the money display.
 #include "forms/control.h"
 #include "forms/textbox.h"
+#include "i18n/i18n.h"
 
 namespace core {
 
@@ -23,7 +24,7 @@ struct Strip {
     forms::Button help{"help", {10680, 120, 735, 315}, "help", kButtonFont, forms::colors::white};
     forms::Button konec{"konec", {11640, 120, 255, 315}, "X", kButtonFont, forms::colors::white};
     forms::Label Label2{"Label2", {10920, 440, 840, 240},
-                        {.caption = "prachy", .font = {.size = 9.75, .bold = true}, .back = forms::colors::white}};
+                        {.caption = N_("prachy"), .font = {.size = 9.75, .bold = true}, .back = forms::colors::white}};
     forms::TextBox prachy{"prachy", {10680, 720, 1335, 285}, kButtonFont};
     forms::Line Line1{"Line1", {-240, 1080}, {12000, 1080}, {64, 64, 64}};
 

@@ -4,7 +4,7 @@
 
 namespace factory {
 
-Corridor::Corridor(core::Game& game) : g(game) {
+Corridor::Corridor(core::Game& game) : Place(game) {
     fabrikaclear.add(šéf);
     fabrikaclear.add(dveřeeda);
     fabrikaclear.add(dveřety);
@@ -47,6 +47,23 @@ Corridor::Corridor(core::Game& game) : g(game) {
         if (!šéf.visible()) dveřeeda.hide();
         if (!šéf.visible()) g.play("door.wav");
     };
+
+    // The ways in and out come last: beneath every other hotspot of the scene.
+    fabrikaclear.add(odejdifabrika);
+    fabrikaclear.add(jditvojepracovna);
+    fabrikaclear.add(jdiedovapracovna);
+}
+
+void Corridor::connect() {
+    auto& map = g.map;
+    core::openDoors(g, {
+        {map.jdifabrika, fabrikaclear, map.mapa, N_("Přišel jsi na chodbu")},
+        {jditvojepracovna, g.ownOffice.tvojepracovnaclear, fabrikaclear,
+         N_("Vešel jsi do svojí pracovny, je tu cítit zatuchlina.")},
+        {jdiedovapracovna, g.edasOffice.Edovapracovnaclear, fabrikaclear,
+         N_("Vstoupil jsi do Edovy pracovny, voní to tu. Kancelář vypadá udržovaně.")},
+        {odejdifabrika, map.mapa, fabrikaclear},
+    });
 }
 
 }  // namespace factory

@@ -2,11 +2,12 @@
 // The factory corridor: the boss standing between the hero and Eda's office,
 // and the two closed office doors. Each door picture lies over the way into
 // its office, so the office can be entered only once the door is gone.
+#include "core/place.h"
 #include "core/scene.h"
 
 namespace factory {
 
-struct Corridor {
+struct Corridor : core::Place {
     explicit Corridor(core::Game& game);
 
     forms::PictureBox fabrikaclear{"fabrikaclear", core::kSceneRect, core::scene("fabrikaclear")};
@@ -18,8 +19,14 @@ struct Corridor {
     forms::PictureBox dveřety{"dveřety", {8000, 210, 3060, 6825},
                               core::thing("dveřeeda", forms::Pointer::Hand, "Otevřít dveře do tvojí pracovny")};
 
-private:
-    core::Game& g;
+    // The ways in and out.
+    forms::Hotspot odejdifabrika{"odejdifabrika", {0, 7080, 3735, 615}, forms::Pointer::Legs};
+    forms::Hotspot jditvojepracovna{"jditvojepracovna", {8160, 240, 2775, 6735}, forms::Pointer::Legs,
+                                    N_("Jdi do své pracovny")};
+    forms::Hotspot jdiedovapracovna{"jdiedovapracovna", {240, 240, 2775, 6735}, forms::Pointer::Legs,
+                                    N_("Jdi do Edovy pracovny")};
+
+    void connect() override;
 };
 
 }  // namespace factory

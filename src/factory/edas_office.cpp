@@ -4,7 +4,7 @@
 
 namespace factory {
 
-EdasOffice::EdasOffice(core::Game& game) : g(game) {
+EdasOffice::EdasOffice(core::Game& game) : Place(game) {
     // Top of the stacking first.
     Edovapracovnaclear.add(modemon);
     Edovapracovnaclear.add(monitoreda);
@@ -25,15 +25,15 @@ EdasOffice::EdasOffice(core::Game& game) : g(game) {
         g.play("compstart.wav");
     };
 
-    turnoffeda.onClick = [this] { switchOff(g, computer(), "Vypnul jsi počítač"); };
+    turnoffeda.onClick = [this] { switchOff(g, computer(), N_("Vypnul jsi počítač")); };
 
     disketovkaedaempty.onClick = [this] { g.narrate("obyčejná disketovka"); };
 
     disketovkaedaempty.onDragDrop = [this](forms::Control& dropped, forms::Point) {
-        insertFloppy(g, computer(), dropped, "Vložil jsi disketu do disketovky.");
+        insertFloppy(g, computer(), dropped, N_("Vložil jsi disketu do disketovky."));
     };
 
-    disketovkaeda.onClick = [this] { ejectFloppy(g, computer(), "Vyjmul jsi disketu."); };
+    disketovkaeda.onClick = [this] { ejectFloppy(g, computer(), N_("Vyjmul jsi disketu.")); };
 
     // The modem works whether the computer is on or off; the cable comes and
     // goes any number of times.
@@ -74,6 +74,13 @@ EdasOffice::EdasOffice(core::Game& game) : g(game) {
         if (s.edacomputerstage == 1 && disketovkaeda.visible()) s.programdownloaded = 1;
         if (s.edacomputerstage == 1 && disketovkaeda.visible()) s.edacomputerstage = 2;
     };
+
+    // The ways in and out come last: beneath every other hotspot of the scene.
+    Edovapracovnaclear.add(odejítEdovapracovna);
+}
+
+void EdasOffice::connect() {
+    core::openDoors(g, {{odejítEdovapracovna, g.corridor.fabrikaclear, Edovapracovnaclear, N_("Vrátil ses na chodbu")}});
 }
 
 }  // namespace factory

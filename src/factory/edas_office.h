@@ -1,12 +1,13 @@
 #pragma once
 // Eda's office: his fast computer with the encoded PIN on its screen, its
 // floppy drive and the external modem that wants a telephone cable.
+#include "core/place.h"
 #include "core/scene.h"
 #include "factory/computer.h"
 
 namespace factory {
 
-struct EdasOffice {
+struct EdasOffice : core::Place {
     explicit EdasOffice(core::Game& game);
 
     static constexpr forms::Pointer kHand = forms::Pointer::Hand;
@@ -23,14 +24,18 @@ struct EdasOffice {
                                  core::thing("turnoffeda", kHand, "Vypnout počítač", false)};
     forms::PictureBox disketovkaeda{"disketovkaeda", {4680, 5150, 870, 225},
                                     core::thing("disketovkaeda", kHand, "Vyjmout disketu", false)};
-    forms::Hotspot modem{"modem", {3360, 6720, 855, 615}, forms::Pointer::Eye, "Prohlídnout modem"};
+    forms::Hotspot modem{"modem", {3360, 6720, 855, 615}, forms::Pointer::Eye, N_("Prohlídnout modem")};
     forms::Hotspot disketovkaedaempty{"disketovkaedaempty", {4680, 5040, 855, 495}, forms::Pointer::Eye,
-                                      "Prohlídnout díru"};
-    forms::Hotspot turnoneda{"turnoneda", {5520, 4800, 375, 615}, kHand, "Zapni počítač"};
+                                      N_("Prohlídnout díru")};
+    forms::Hotspot turnoneda{"turnoneda", {5520, 4800, 375, 615}, kHand, N_("Zapni počítač")};
+
+    forms::Hotspot odejítEdovapracovna{"odejítEdovapracovna", {0, 6360, 2415, 1335}, forms::Pointer::Legs,
+                                       N_("Odejdi z Edova kanclu")};
+
+    void connect() override;
 
 private:
     Computer computer() { return {monitoreda, turnoneda, turnoffeda, disketovkaeda, disketovkaedaempty}; }
-    core::Game& g;
 };
 
 }  // namespace factory

@@ -4,7 +4,7 @@
 
 namespace factory {
 
-OwnOffice::OwnOffice(core::Game& game) : g(game) {
+OwnOffice::OwnOffice(core::Game& game) : Place(game) {
     // Top of the stacking first.
     tvojepracovnaclear.add(seberdisketu);
     tvojepracovnaclear.add(monitorty);
@@ -33,15 +33,15 @@ OwnOffice::OwnOffice(core::Game& game) : g(game) {
         turnonty.hide();
     };
 
-    turnoffty.onClick = [this] { switchOff(g, computer(), "Mašina je vypnuta"); };
+    turnoffty.onClick = [this] { switchOff(g, computer(), N_("Mašina je vypnuta")); };
 
     disketovkatyempty.onClick = [this] { g.narrate("Tak sem se strká........ehm... disketa"); };
 
     disketovkatyempty.onDragDrop = [this](forms::Control& dropped, forms::Point) {
-        insertFloppy(g, computer(), dropped, "Narval jsi disketu do disketovky.");
+        insertFloppy(g, computer(), dropped, N_("Narval jsi disketu do disketovky."));
     };
 
-    disketovkaty.onClick = [this] { ejectFloppy(g, computer(), "Vyndal jsi disketu."); };
+    disketovkaty.onClick = [this] { ejectFloppy(g, computer(), N_("Vyndal jsi disketu.")); };
 
     // Only the old machine runs the decoder; the floppy does not survive it.
     monitorty.onClick = [this, &s, &items] {
@@ -52,6 +52,13 @@ OwnOffice::OwnOffice(core::Game& game) : g(game) {
         if (s.programdownloaded == 1 && disketovkaty.visible()) s.pindecoded = 1;
         if (s.programdownloaded == 1 && disketovkaty.visible()) disketovkaty.hide();
     };
+
+    // The ways in and out come last: beneath every other hotspot of the scene.
+    tvojepracovnaclear.add(odejdiTvojepracovna);
+}
+
+void OwnOffice::connect() {
+    core::openDoors(g, {{odejdiTvojepracovna, g.corridor.fabrikaclear, tvojepracovnaclear, N_("Vrátil ses na chodbu")}});
 }
 
 }  // namespace factory

@@ -1,12 +1,13 @@
 #pragma once
 // The hero's own office: the portrait of his mother and his old computer,
 // which can run the decoder that Eda's fast machine cannot.
+#include "core/place.h"
 #include "core/scene.h"
 #include "factory/computer.h"
 
 namespace factory {
 
-struct OwnOffice {
+struct OwnOffice : core::Place {
     explicit OwnOffice(core::Game& game);
 
     static constexpr forms::Pointer kHand = forms::Pointer::Hand;
@@ -23,13 +24,17 @@ struct OwnOffice {
     forms::PictureBox turnoffty{"turnoffty", {9700, 6450, 540, 255},
                                 core::thing("turnoffty", kHand, "Vypni stroj", false)};
     forms::Hotspot disketovkatyempty{"disketovkatyempty", {6840, 6000, 735, 735}, forms::Pointer::Eye,
-                                     "Prohlídnout disketovku"};
-    forms::Hotspot turnonty{"turnonty", {9720, 6480, 495, 255}, kHand, "Zapni stroj"};
-    forms::Hotspot obraz{"obraz", {5040, 240, 1575, 1815}, forms::Pointer::Eye, "Jukni na wobraz"};
+                                     N_("Prohlídnout disketovku")};
+    forms::Hotspot turnonty{"turnonty", {9720, 6480, 495, 255}, kHand, N_("Zapni stroj")};
+    forms::Hotspot obraz{"obraz", {5040, 240, 1575, 1815}, forms::Pointer::Eye, N_("Jukni na wobraz")};
+
+    forms::Hotspot odejdiTvojepracovna{"odejdiTvojepracovna", {0, 5880, 2535, 1815}, forms::Pointer::Legs,
+                                       N_("Odejdi z tvé kanceláře")};
+
+    void connect() override;
 
 private:
     Computer computer() { return {monitorty, turnonty, turnoffty, disketovkaty, disketovkatyempty}; }
-    core::Game& g;
 };
 
 }  // namespace factory

@@ -4,8 +4,7 @@
 
 namespace factory {
 
-Passage::Passage(core::Game& game) : g(game) {
-    g.toilets.wc2clear.add(jdiTajnáchodba);
+Passage::Passage(core::Game& game) : Place(game) {
     tajnáchodba.add(jdiloď);
     loď.add(země);
     loď.add(klíčovádíra);
@@ -46,6 +45,11 @@ Passage::Passage(core::Game& game) : g(game) {
             "Brzy poté, co jsi poslal Zemi do věčných lovišť, se k tvé minilodi připojila mateřská loď "
             "mimozemšťanů. Vzali tě mezi sebe do své civilizace a vysvětlili ti, jaký je smysl života: >kód<");
     };
+}
+
+void Passage::connect() {
+    // The ladder lies in the toilets' back room.
+    g.toilets.wc2clear.add(jdiTajnáchodba);
 }
 
 }  // namespace factory

@@ -6,7 +6,7 @@
 
 namespace factory {
 
-Toilets::Toilets(core::Game& game) : g(game) {
+Toilets::Toilets(core::Game& game) : Place(game) {
     // Pictures in stacking order, top first; the hotspots lie beneath them.
     wcclear.add(zrcadlo);
     wcclear.add(zrcadloclean);
@@ -30,6 +30,22 @@ Toilets::Toilets(core::Game& game) : g(game) {
     wireCabins();
     wireEda();
     wireSecretDoor();
+    // The ways in and out come last: beneath every other hotspot of the scene.
+    wcclear.add(odejdiwc);
+    wcclear.add(jdiwc2);
+    wc2clear.add(odejdiWC2);
+}
+
+void Toilets::connect() {
+    auto& map = g.map;
+    core::openDoors(g, {
+        {map.jdiwc, wcclear, map.mapa,
+         N_("Smrad veřejnejch hajzlů tě málem porazil. Když ses trochu vzpamatoval, uviděl jsi zasviněný "
+         "umyvadlo a pisoáry.")},
+        {jdiwc2, wc2clear, wcclear, N_("Přišel do zadní částí záchodků. Jsou zde 3 kabinky.")},
+        {odejdiwc, map.mapa, wcclear},
+        {odejdiWC2, wcclear, wc2clear, N_("Vrátil ses k pissoárům.")},
+    });
 }
 
 void Toilets::wireFrontRoom() {
@@ -135,8 +151,9 @@ void Toilets::wireSecretDoor() {
     };
     // The number the telephone answers to, as it stands now.
     secretdveřeOKNOclean.onClick = [this, &s] {
-        g.narrate("Na tabulce je napsáno: v případě, že dveře nejdou otevřít manuálně, zavolejte toto číslo " +
-                  std::to_string(s.secretdoornumber));
+        g.narrate(i18n::compose(
+            N_("Na tabulce je napsáno: v případě, že dveře nejdou otevřít manuálně, zavolejte toto číslo %s"),
+            std::to_string(s.secretdoornumber)));
     };
 }
 

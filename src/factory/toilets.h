@@ -3,11 +3,12 @@
 // bum's vomit comes off the T-shirt, a hand print and a wall of graffiti.
 // The back room: three cabins, an empty one, one with Eda on the toilet and
 // one whose door hides the secret door and the ladder down behind it.
+#include "core/place.h"
 #include "core/scene.h"
 
 namespace factory {
 
-struct Toilets {
+struct Toilets : core::Place {
     explicit Toilets(core::Game& game);
 
     static constexpr forms::Pointer kHand = forms::Pointer::Hand;
@@ -18,15 +19,15 @@ struct Toilets {
     // The smeared mirror covers the clean one, where the hero's face is drawn.
     forms::PictureBox zrcadlo{"zrcadlo", {600, 600, 2895, 3645},
                               core::thing("zrcadlo", kEye, "Prohlédnout špýnavé zrcadlo")};
-    forms::Hotspot zrcadloclean{"zrcadloclean", {840, 840, 2535, 3255}, kEye, "Prohlédnou svoji podobu"};
-    forms::Hotspot kohoutek{"kohoutek", {1680, 4200, 855, 615}, kHand, "Použít kohoutek"};
-    forms::Hotspot výkal{"výkal", {9840, 5520, 495, 855}, kEye, "prohlédnout otisk"};
-    forms::Hotspot walloffame{"walloffame", {6240, 0, 2175, 5055}, kEye, "Čumni na zeď"};
+    forms::Hotspot zrcadloclean{"zrcadloclean", {840, 840, 2535, 3255}, kEye, N_("Prohlédnou svoji podobu")};
+    forms::Hotspot kohoutek{"kohoutek", {1680, 4200, 855, 615}, kHand, N_("Použít kohoutek")};
+    forms::Hotspot výkal{"výkal", {9840, 5520, 495, 855}, kEye, N_("prohlédnout otisk")};
+    forms::Hotspot walloffame{"walloffame", {6240, 0, 2175, 5055}, kEye, N_("Čumni na zeď")};
 
     // The back room. Each closed door covers what stands in its cabin.
     forms::PictureBox wc2clear{"wc2clear", core::kSceneRect, core::scene("wc2clear")};
     forms::PictureBox dveře1{"dveře1", {400, 730, 3435, 6570}, core::thing("dveře1", kHand, "Otevřít 1. dweře")};
-    forms::Hotspot otvor{"otvor", {2400, 5160, 495, 855}, kEye, "Prohlédni si dírku"};
+    forms::Hotspot otvor{"otvor", {2400, 5160, 495, 855}, kEye, N_("Prohlédni si dírku")};
     // The secret door takes the first door's place once the special card opens it.
     forms::PictureBox dveřesecret{"dveřesecret", {390, 730, 3465, 6570},
                                   core::thing("dveřesecret", kHand, "Otevřít tajné dveře", false)};
@@ -39,15 +40,21 @@ struct Toilets {
     forms::PictureBox dveře3{"dveře3", {8060, 780, 3510, 6525}, core::thing("dveře2", kHand, "otevřít 3. dveře")};
     forms::PictureBox edadeath{"edadeath", {8080, 1720, 3480, 5745},
                                core::thing("edadeath", kEye, "Prošacowat Edu", false)};
-    forms::Hotspot hajzl{"hajzl", {5160, 2880, 1575, 4095}, kHand, "vykonat potřebu"};
-    forms::Hotspot edahajzly{"edahajzly", {8400, 2040, 2775, 5175}, kEye, "Prohlídnout chlapa"};
+    forms::Hotspot hajzl{"hajzl", {5160, 2880, 1575, 4095}, kHand, N_("vykonat potřebu")};
+    forms::Hotspot edahajzly{"edahajzly", {8400, 2040, 2775, 5175}, kEye, N_("Prohlídnout chlapa")};
+
+    // The ways in and out.
+    forms::Hotspot odejdiwc{"odejdiwc", {4440, 7080, 8055, 615}, forms::Pointer::Legs, N_("Odejít z hajzlů")};
+    forms::Hotspot jdiwc2{"jdiwc2", {4080, 120, 1095, 3735}, forms::Pointer::Legs, N_("jít dál...")};
+    forms::Hotspot odejdiWC2{"odejdiWC2", {8280, 6390, 3735, 1335}, forms::Pointer::Legs, N_("Odejít")};
+
+    void connect() override;
 
 private:
     void wireFrontRoom();
     void wireCabins();
     void wireEda();
     void wireSecretDoor();
-    core::Game& g;
 };
 
 }  // namespace factory

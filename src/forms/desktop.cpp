@@ -1,6 +1,7 @@
 #include "forms/desktop.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace forms {
 
@@ -217,6 +218,13 @@ void Desktop::dismissMessageBox() {
     invalidate();
 }
 
-void Desktop::endProgram() { throw ProgramEnded{}; }
+void Desktop::endProgram() { end(std::nullopt); }
+
+void Desktop::endProgram(std::string failure) { end(std::move(failure)); }
+
+void Desktop::end(std::optional<std::string> failure) {
+    if (auto last = std::exchange(onEnd, nullptr)) last();
+    throw ProgramEnded{std::move(failure)};
+}
 
 }  // namespace forms

@@ -26,8 +26,11 @@ public:
     virtual void invalidate() = 0;  // something visible changed
 };
 
-// Thrown to end the program at once; the platform's loop catches it.
-struct ProgramEnded {};
+// Thrown to end the program at once; the platform's loop catches it. A
+// failure (a picture that cannot be drawn) ends it with status 1 and says why.
+struct ProgramEnded {
+    std::optional<std::string> failure;
+};
 
 class Desktop {
 public:
@@ -81,7 +84,12 @@ public:
     const std::optional<std::string>& messageBoxText() const { return message_; }
     void dismissMessageBox();
 
+    // Every way out of the program passes here: the X button, Ctrl+Q, the
+    // window's close button, SIGTERM and SIGINT, and a failure during play.
+    // `onEnd` runs first, once: the place to keep what must not be lost.
+    std::function<void()> onEnd;
     [[noreturn]] void endProgram();
+    [[noreturn]] void endProgram(std::string failure);
 
     void invalidate() { host_.invalidate(); }
 
@@ -90,6 +98,7 @@ private:
     void scheduleTimer(Timer& t);
     void restartTooltip();
     static Point relative(const Control& c, Point onForm);
+    [[noreturn]] void end(std::optional<std::string> failure);
 
     Host& host_;
     std::vector<Form*> forms_;  // front first

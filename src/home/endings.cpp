@@ -6,25 +6,25 @@ namespace home {
 
 namespace {
 constexpr const char* kCollectorsWaited =
-    "...Nastal večer. Vymahači už na tebe čekali u tebe v bytě a jeden z nich držel v ruce bouchačku, "
+    N_("...Nastal večer. Vymahači už na tebe čekali u tebe v bytě a jeden z nich držel v ruce bouchačku, "
     "připravenej tě oddělat. Jenže když jsi vytáhl prachy, oběma se ksichty roztáhly do úsměvu. Ten "
     "tlustší tě poplácal po rameni, že jsi docela schopnej chlapík a že by pro tebe jejich šéf mohl mít "
-    "menší kšeft...";
+    "menší kšeft...");
 constexpr const char* kIslandLife =
-    "...Kšeft přišel a ty ses osvědčil. Vydělal sis slušnej balík, odstěhoval ses na ostrov a koupil "
+    N_("...Kšeft přišel a ty ses osvědčil. Vydělal sis slušnej balík, odstěhoval ses na ostrov a koupil "
     "si luxusní vilu. Teď se jen válíš, kouříš doutníky a užíváš si života. Asi po šesti letech "
     "připlul na ostrov i tvůj bejvalej kolega z fabriky, ten, co sedával se ženou v parku, a stali se "
-    "z vás kámoši.";
+    "z vás kámoši.");
 constexpr const char* kOfficialEnding =
-    "Tohle byl oficiální konec. Stejně jako minulý díl má ale i tahle hra ještě jeden, mnohem "
+    N_("Tohle byl oficiální konec. Stejně jako minulý díl má ale i tahle hra ještě jeden, mnohem "
     "strašidelnější konec. Kdo chce hru dohrát jinak, ať napíše do okénka na telefonní čísla kód "
-    "speciální karty: mrakodrapovka";
+    "speciální karty: mrakodrapovka");
 constexpr const char* kFinalText =
-    "Tak tohle je opravdu konec. Nebo možná ne... Kdo se dostal až sem, je fakt borec! Napiš autorům na "
-    "tym@trovanka.example a dostaneš od nich osobní uznání a čestný místo na nástěnce.";
+    N_("Tak tohle je opravdu konec. Nebo možná ne... Kdo se dostal až sem, je fakt borec! Napiš autorům na "
+    "tym@trovanka.example a dostaneš od nich osobní uznání a čestný místo na nástěnce.");
 }  // namespace
 
-Endings::Endings(core::Game& game) : g(game) {
+Endings::Endings(core::Game& game) : Place(game) {
     Label3.setCaption(kCollectorsWaited);
     Label4.setCaption(kIslandLife);
     outro1.add(Label3);

@@ -1,10 +1,11 @@
 #pragma once
 // Every way the game ends, and one joke picture that does not.
+#include "core/place.h"
 #include "core/scene.h"
 
 namespace home {
 
-struct Endings {
+struct Endings : core::Place {
     explicit Endings(core::Game& game);
 
     static constexpr forms::Rect kWholeWindow{0, 0, 12000, 9000};
@@ -17,16 +18,13 @@ struct Endings {
     forms::Label Label4{"Label4", {120, 5280, 7335, 1215},
                         {.font = kCaptionFont, .fore = {64, 64, 64}, .back = forms::Color{255, 224, 192}}};
     forms::PictureBox theend{"theend", {0, 0, 12015, 7695},
-                             {.picture = "theend", .pointer = forms::Pointer::Legs, .tooltip = "KONEC",
+                             {.picture = "theend", .pointer = forms::Pointer::Legs, .tooltip = N_("KONEC"),
                               .visible = false, .background = forms::colors::black}};
     forms::PictureBox outrospecial{"outrospecial", core::kSceneRect,
                                    core::thing("outrospecial", forms::Pointer::Legs, "KONEC", false)};
     forms::PictureBox chycen{"chycen", core::kSceneRect, core::thing("chycen", forms::Pointer::Legs, "KONEC", false)};
     forms::PictureBox mrtev{"mrtev", core::kSceneRect, core::thing("mrtev", forms::Pointer::Legs, "KONEC", false)};
     forms::PictureBox prasárna{"prasárna", core::kSceneRect, core::thing("prasárna", forms::Pointer::Hand, "", false)};
-
-private:
-    core::Game& g;
 };
 
 }  // namespace home

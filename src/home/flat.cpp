@@ -6,7 +6,11 @@
 
 namespace home {
 
-Flat::Flat(core::Game& game) : g(game) {
+namespace {
+constexpr std::int32_t kDebt = 350000;
+}
+
+Flat::Flat(core::Game& game) : Place(game) {
     // Top of the stacking first: the dialling box covers the working
     // telephone and the keys while it is open.
     bytclear.add(telefonování);
@@ -76,10 +80,29 @@ Flat::Flat(core::Game& game) : g(game) {
 
     // The two papers in the strip are read, not used.
     items.číslopapírek.onClick = [this, &s] {
-        g.narrate("Na papírku je napsáno telefonní číslo:" + std::to_string(s.hangmannumber));
+        g.narrate(i18n::compose(N_("Na papírku je napsáno telefonní číslo:%s"), std::to_string(s.hangmannumber)));
     };
     items.pinpapír.onClick = [this] {
         g.narrate("S tímto papírkem není třeba manipulovat. Stačí ho mít v inventáři.");
+    };
+
+    // The ways in and out come last: beneath every other hotspot of the scene.
+    bytclear.add(odejdiBYT);
+}
+
+void Flat::connect() {
+    auto& s = g.state;
+    auto& map = g.map;
+    core::openDoors(g, {{odejdiBYT, map.mapa, bytclear}});
+
+    // Home from the map; with the debt in the pocket, the game is won.
+    g.platform.leadsTo(map.jdibyt, bytclear);
+    map.jdibyt.onClick = [this, &s, &map] {
+        if (s.money < kDebt) bytclear.show();
+        if (s.money < kDebt) map.mapa.hide();
+        if (s.money < kDebt) g.narrate("Přišel jsi domů... je tu smrad");
+        if (s.money >= kDebt) map.mapa.hide();
+        if (s.money >= kDebt) g.endings.outro1.show();
     };
 }
 

@@ -4,7 +4,7 @@
 
 namespace home {
 
-Forest::Forest(core::Game& game) : g(game) {
+Forest::Forest(core::Game& game) : Place(game) {
     // Top of the stacking first: the body on the ground, then the hanging man.
     lesclear.add(oběšeneczem);
     lesclear.add(oběšenec);
@@ -42,15 +42,15 @@ Forest::Forest(core::Game& game) : g(game) {
         forms::PictureBox& find;
     };
     const Search searches[] = {
-        {oběšeneczem, s.hangmansearched, "Nic dalšího jsi u něc nenašel.",
-         "Prošacoval jsi ho a v saku našel zalepenou obálku. Podle občanky to byl Bohumil Kaňka. Už nikam "
-         "nespěchá.",
+        {oběšeneczem, s.hangmansearched, N_("Nic dalšího jsi u něc nenašel."),
+         N_("Prošacoval jsi ho a v saku našel zalepenou obálku. Podle občanky to byl Bohumil Kaňka. Už nikam "
+         "nespěchá."),
          items.obálka},
-        {oběšenecvyvrhnut, s.organssearched, "Už jsi v něm nic víc nenašel.",
-         "V jeho útrobách jsi našel papírek s telefonním číslem.", items.číslopapírek},
-        {hromada, s.pilesearched, "Nic zajímavého jsi tam už nenašel.",
-         "Z hromady papírů jsi vyhrabal ten nejzvrhlejší pornočasopis, jakej si umíš představit: babky v "
-         "latexu, trpaslíci a něco s kozou. Kdo tohle dělal, je zvíře.",
+        {oběšenecvyvrhnut, s.organssearched, N_("Už jsi v něm nic víc nenašel."),
+         N_("V jeho útrobách jsi našel papírek s telefonním číslem."), items.číslopapírek},
+        {hromada, s.pilesearched, N_("Nic zajímavého jsi tam už nenašel."),
+         N_("Z hromady papírů jsi vyhrabal ten nejzvrhlejší pornočasopis, jakej si umíš představit: babky v "
+         "latexu, trpaslíci a něco s kozou. Kdo tohle dělal, je zvíře."),
          items.pornáč},
     };
     for (const Search& x : searches) {
@@ -64,6 +64,25 @@ Forest::Forest(core::Game& game) : g(game) {
             }
         };
     }
+    // The ways in and out come last: beneath every other hotspot of the scene.
+    lesclear.add(odejdiles);
+}
+
+void Forest::connect() {
+    auto& map = g.map;
+    core::openDoors(g, {{odejdiles, map.mapa, lesclear}});
+
+    // The way in tells whether the hanged man still hangs.
+    g.platform.leadsTo(map.jdiles, lesclear);
+    map.jdiles.onClick = [this, &map] {
+        lesclear.show();
+        map.mapa.hide();
+        if (oběšenec.visible())
+            g.narrate(
+                "Došel jsi na místo v lese, o kterým ti vykládal somrák. Vzduch je tu vlhkej a zatuchlej, na "
+                "větvi se houpe nějakej chlap a u jednoho stromu se válí hromada pornočasopisů.");
+        if (!oběšenec.visible()) g.narrate("Stojíš v lese, na zemi tleje mršina.");
+    };
 }
 
 }  // namespace home

@@ -1,11 +1,12 @@
 #pragma once
 // The forest, where a man hangs from a branch by a heap of old magazines.
 // The hanged man only goes one way: hanging, on the ground, searched, cut open.
+#include "core/place.h"
 #include "core/scene.h"
 
 namespace home {
 
-struct Forest {
+struct Forest : core::Place {
     explicit Forest(core::Game& game);
 
     forms::PictureBox lesclear{"lesclear", {0, 0, 12015, 7620}, core::scene("lesclear")};
@@ -17,10 +18,11 @@ struct Forest {
         core::thing("oběšenecvyvrhnut", forms::Pointer::Eye, "Prošacovat orgány", false)};
     forms::PictureBox oběšenec{"oběšenec", {5070, 1140, 2430, 6315},
                                core::thing("oběšenec", forms::Pointer::Eye, "Prošacovat oběšence")};
-    forms::Hotspot hromada{"hromada", {8760, 1560, 2655, 2535}, forms::Pointer::Eye, "Prohledej hromadu"};
+    forms::Hotspot hromada{"hromada", {8760, 1560, 2655, 2535}, forms::Pointer::Eye, N_("Prohledej hromadu")};
 
-private:
-    core::Game& g;
+    forms::Hotspot odejdiles{"odejdiles", {9360, 6120, 2655, 1575}, forms::Pointer::Legs, N_("Odejdi z lesa pralesa")};
+
+    void connect() override;
 };
 
 }  // namespace home

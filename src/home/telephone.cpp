@@ -13,17 +13,17 @@ namespace {
 bool dials(const std::string& typed, std::int32_t number) { return typed == std::to_string(number); }
 
 constexpr const char* kHangmanCall =
-    "Vytočil jsi číslo z papírku, co jsi našel v oběšencových útrobách. Ozval se chlap, co mluvil lámanou "
+    N_("Vytočil jsi číslo z papírku, co jsi našel v oběšencových útrobách. Ozval se chlap, co mluvil lámanou "
     "češtinou. Řekl jsi mu o oběšenci v lese a o tajemné obálce, co u něj byla. Hrozně se podivil, za obálku "
-    "ti slíbil tučnou odměnu a řekl, že na tebe bude čekat před hospodou.";
+    "ti slíbil tučnou odměnu a řekl, že na tebe bude čekat před hospodou.");
 
 constexpr const char* kMeaningOfLife =
-    "Mimozemšťani ti prozradili smysl života: lidský život žádný smysl nemá. Člověk musí hledat pravdu, "
+    N_("Mimozemšťani ti prozradili smysl života: lidský život žádný smysl nemá. Člověk musí hledat pravdu, "
     "zkoumat vesmír a podporovat vědu, jinak zůstane navždy v té svojí louži. Zeptal ses jich, co je po "
     "smrti. Odpověděli, že totéž, co bylo před narozením. A co bylo před narozením? Nic, na co by sis "
     "vzpomněl, takže se nemáš čeho bát. Na Boha ses radši neptal. Pak ti ukázali Zemi z výšky, malou modrou kuličku ve tmě, a řekli, "
     "že všechny tvoje dluhy, hádky a trable se vejdou do jednoho zrnka prachu. Ty prachy pro vymahače už "
-    "nikoho nezajímaj, ani tebe ne. Nakonec tě uložili na měkký lehátko, zhasli a popřáli ti sladký sny.";
+    "nikoho nezajímaj, ani tebe ne. Nakonec tě uložili na měkký lehátko, zhasli a popřáli ti sladký sny.");
 
 // Friends who pick up when greeted by the right word.
 struct Greeting {
@@ -31,28 +31,32 @@ struct Greeting {
     const char* reply;
 };
 constexpr Greeting kGreetings[] = {
-    {"ahoj", "Ahoj, tady Pepa! Zrovna nemůžu, jsem na pivu. Zavolej zejtra."},
-    {"nazdar", "Nazdar, tady Franta. Pořád mi dlužíš stovku, víš to?"},
-    {"čau", "Čau, tady Jarda! Vyřiď Mařence, že jí to moc slušelo."},
-    {"čus", "Čus, tady Lojza. Jestli chceš půjčit, tak nejsem doma."},
-    {"zdar", "Zdar, tady Vašek. Kluci ze sklepa tě zdravej!"},
-    {"servus", "Servus, tady strejda Karel. Už ses konečně oženil?"},
-    {"haló", "Haló, tady Jarmila, tvoje spolužačka ze základky. Pozdravuj mámu!"},
-    {"nazdárek", "Nazdárek, tady Božka z trafiky. Nový časopisy už přišly!"},
+    {"ahoj", N_("Ahoj, tady Pepa! Zrovna nemůžu, jsem na pivu. Zavolej zejtra.")},
+    {"nazdar", N_("Nazdar, tady Franta. Pořád mi dlužíš stovku, víš to?")},
+    {"čau", N_("Čau, tady Jarda! Vyřiď Mařence, že jí to moc slušelo.")},
+    {"čus", N_("Čus, tady Lojza. Jestli chceš půjčit, tak nejsem doma.")},
+    {"zdar", N_("Zdar, tady Vašek. Kluci ze sklepa tě zdravej!")},
+    {"servus", N_("Servus, tady strejda Karel. Už ses konečně oženil?")},
+    {"haló", N_("Haló, tady Jarmila, tvoje spolužačka ze základky. Pozdravuj mámu!")},
+    {"nazdárek", N_("Nazdárek, tady Božka z trafiky. Nový časopisy už přišly!")},
 };
 }  // namespace
 
-Telephone::Telephone(core::Game& game) : g(game) {
+Telephone::Telephone(core::Game& game) : Place(game) {
+    // The field keeps what was typed last: nothing ever clears it.
+    číslotelefon.setText("0");
+    Command1.tooltip = N_("Volej (bal)");
+    Command1.onClick = [this] { Command1_Click(); };
+}
+
+void Telephone::connect() {
+    // What is inside the flat's dialling box.
     auto& box = g.flat.telefonování;
     box.add(Picture1);
     box.add(číslotelefon);
     box.add(Command1);
     box.add(Label1);
     for (forms::Line* line : {&Line2, &Line3, &Line4, &Line5}) box.add(*line);
-    // The field keeps what was typed last: nothing ever clears it.
-    číslotelefon.setText("0");
-    Command1.tooltip = "Volej (bal)";
-    Command1.onClick = [this] { Command1_Click(); };
 }
 
 // Every press of OK: the typed text is tried against both numbers and every

@@ -5,25 +5,25 @@
 namespace intro {
 
 const char* const StartUp::kSlide1 =
-    "Tohle jsi ty před rokem. Feťák, co se v tom vezl až po uši. Naštěstí ses z toho nakonec dostal...";
+    N_("Tohle jsi ty před rokem. Feťák, co se v tom vezl až po uši. Naštěstí ses z toho nakonec dostal...");
 const char* const StartUp::kSlide2 =
-    "Postavil ses zase na nohy a dokonce tě vzali zpátky do starý práce. Děláš v kanceláři týhle fabriky.";
+    N_("Postavil ses zase na nohy a dokonce tě vzali zpátky do starý práce. Děláš v kanceláři týhle fabriky.");
 const char* const StartUp::kSlide3 =
-    "Tohle jsi ty teď. Ještě včera jsi takhle seděl v křesle a čuměl na bednu, když se najednou ozvala "
-    "šílená rána a dveře vyletěly z pantů...";
+    N_("Tohle jsi ty teď. Ještě včera jsi takhle seděl v křesle a čuměl na bednu, když se najednou ozvala "
+    "šílená rána a dveře vyletěly z pantů...");
 const char* const StartUp::kSlide4 =
-    "...do bytu vtrhli nějací chlápci, naštěstí tví kamarádi, a jen tak mezi řečí ti připomněli, že "
-    "jejich šéfovi pořád dlužíš 350\u00a0000\u00a0Kč...";
+    N_("...do bytu vtrhli nějací chlápci, naštěstí tví kamarádi, a jen tak mezi řečí ti připomněli, že "
+    "jejich šéfovi pořád dlužíš 350\u00a0000\u00a0Kč...");
 const char* const StartUp::kSlide5 =
-    "...na znamení přátelství ti uřízli ušní lalůček a ten tlustší ti slíbil, že jestli do zítřka do "
+    N_("...na znamení přátelství ti uřízli ušní lalůček a ten tlustší ti slíbil, že jestli do zítřka do "
     "večera nebudeš mít prachy, až si pro ně přijdou, zabijou tě jako psa. Pak tě pro jistotu ještě "
-    "jednou kopnul do obličeje a odešli. Chvíli jsi koukal na strop a pak ses propadl do tmy...";
+    "jednou kopnul do obličeje a odešli. Chvíli jsi koukal na strop a pak ses propadl do tmy...");
 const char* const StartUp::kWarning =
-    "VAROVÁNÍ! Tahle hra není pro přecitlivělé jedince, děti ani feministky. Obsahuje několik "
+    N_("VAROVÁNÍ! Tahle hra není pro přecitlivělé jedince, děti ani feministky. Obsahuje několik "
     "brutálních scén (i když jenom kreslených) a pěknou řádku sprostých slov. Komu se to nelíbí, ať ji "
     "nehraje, hned ji smaže a pak ať maže někam hodně daleko. Každý si musí sám posoudit, jestli je pro "
     "něj tahle hra vhodná. Autor nenese žádnou odpovědnost za případné ztráty rodinných příslušníků, "
-    "nervů ani dobrého vkusu. Kliknutím na OK potvrzuješ, že hraješ na vlastní nebezpečí.";
+    "nervů ani dobrého vkusu. Kliknutím na OK potvrzuješ, že hraješ na vlastní nebezpečí.");
 
 StartUp::StartUp(core::Game& game) : g(game) {
     for (forms::Control* c : std::initializer_list<forms::Control*>{&přeskoč, &konec, &úvod, &intro05, &intro04,
@@ -35,8 +35,8 @@ StartUp::StartUp(core::Game& game) : g(game) {
     intro03.add(Label3);
     Fabrika.add(Label2);
     intro01.add(text);
-    přeskoč.tooltip = "ukončit hru";
-    konec.tooltip = "ukončit hru";
+    přeskoč.tooltip = N_("ukončit hru");
+    konec.tooltip = N_("ukončit hru");
     Form1.icon = "Form1";
     g.desktop.addForm(Form1);
 

@@ -3,6 +3,7 @@
 // hero got into debt, the last card and the warning, then the game window.
 // Every step waits for a click; "přeskoč intro" jumps to the warning, "X" quits.
 #include "forms/desktop.h"
+#include "i18n/i18n.h"
 
 namespace core {
 class Game;
@@ -19,12 +20,12 @@ public:
 
     // Listed from the top of the stacking order down: the two buttons stay
     // over the cards and the slides.
-    forms::Button přeskoč{"přeskoč", {9960, 120, 1575, 255}, "přeskoč intro", kButtonFont, kLightGrey};
+    forms::Button přeskoč{"přeskoč", {9960, 120, 1575, 255}, N_("přeskoč intro"), kButtonFont, kLightGrey};
     forms::Button konec{"konec", {11640, 120, 255, 255}, "X", kButtonFont, kLightGrey};
     // The title card; larger than the window, so any click beside the text is its own.
     forms::PictureBox úvod{"úvod", {0, 0, 15375, 11535}, {.background = forms::colors::black}};
     forms::Label text1{"text1", {3360, 3720, 5895, 1575},
-                       {.caption = "Zorvan Pelk opět uwádí hru...",
+                       {.caption = N_("Zorvan Pelk opět uwádí hru..."),
                         .font = {.size = 17.25, .bold = true},
                         .fore = forms::colors::white,
                         .back = forms::colors::black,
@@ -45,10 +46,10 @@ public:
                       {.caption = kSlide1, .font = {.size = 9.75, .bold = true}, .back = kLightGrey}};
 
     // The captions of the title card, which are also the sequence's state.
-    static constexpr const char* kPresents = "Zorvan Pelk opět uwádí hru...";
-    static constexpr const char* kThisTime = "...tentokrát je to...";
-    static constexpr const char* kTitle = "...Trovanka 2";
-    static constexpr const char* kMorning = "...probouzíš se 2. den ráno...";
+    static constexpr const char* kPresents = N_("Zorvan Pelk opět uwádí hru...");
+    static constexpr const char* kThisTime = N_("...tentokrát je to...");
+    static constexpr const char* kTitle = N_("...Trovanka 2");
+    static constexpr const char* kMorning = N_("...probouzíš se 2. den ráno...");
 
     static const char* const kSlide1;
     static const char* const kSlide2;

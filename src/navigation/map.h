@@ -1,10 +1,12 @@
 #pragma once
-// The town map and every way in and out of a place.
+// The town map. Its words lead to the places; each place wires the words
+// that lead to it, with what the player reads on arrival, in its own file.
+#include "core/place.h"
 #include "core/scene.h"
 
 namespace navigation {
 
-struct Map {
+struct Map : core::Place {
     explicit Map(core::Game& game);
 
     static constexpr forms::Pointer kLegs = forms::Pointer::Legs;
@@ -16,38 +18,11 @@ struct Map {
                                  core::thing("jdihospoda", kLegs, "jdi do hospy", false)};
     forms::PictureBox jditrafika{"jditrafika", {2520, 2880, 1335, 630},
                                  core::thing("jditrafika", kLegs, "jdi do trafiky", false)};
-    forms::Hotspot jdiwc{"jdiwc", {5040, 4200, 2055, 615}, kLegs, "Jdi se vysrat"};
-    forms::Hotspot jdifabrika{"jdifabrika", {5400, 5520, 1215, 615}, kLegs, "Jdi do práce"};
-    forms::Hotspot jdipark{"jdipark", {8640, 6480, 855, 495}, kLegs, "Jdi do parku"};
-    forms::Hotspot jdibyt{"jdibyt", {5280, 7680, 1335, 615}, kLegs, "Jdi domů"};
-    forms::Hotspot jdinemocnice{"jdinemocnice", {1800, 6360, 1815, 615}, kLegs, "Jdi do nemocnice"};
-
-    // Walk-in and exit hotspots inside the scenes.
-    forms::Hotspot odejdiBYT{"odejdiBYT", {9000, 6720, 3015, 975}, kLegs, "Odejít"};
-    forms::Hotspot odejdifabrika{"odejdifabrika", {0, 7080, 3735, 615}, kLegs};
-    forms::Hotspot jditvojepracovna{"jditvojepracovna", {8160, 240, 2775, 6735}, kLegs, "Jdi do své pracovny"};
-    forms::Hotspot jdiedovapracovna{"jdiedovapracovna", {240, 240, 2775, 6735}, kLegs, "Jdi do Edovy pracovny"};
-    forms::Hotspot odejdiTvojepracovna{"odejdiTvojepracovna", {0, 5880, 2535, 1815}, kLegs,
-                                       "Odejdi z tvé kanceláře"};
-    forms::Hotspot odejítEdovapracovna{"odejítEdovapracovna", {0, 6360, 2415, 1335}, kLegs, "Odejdi z Edova kanclu"};
-    forms::Hotspot odejdiHospoda{"odejdiHospoda", {0, 7200, 2415, 495}, kLegs};
-    forms::Hotspot jdiHospodain{"jdiHospodain", {4920, 3480, 2295, 3615}, forms::Pointer::Hand, "Vejdi do hospody"};
-    forms::Hotspot odejdihospodain{"odejdihospodain", {0, 6600, 2775, 1095}, kLegs};
-    forms::Hotspot odejditrafika{"odejditrafika", {11040, 6720, 975, 975}, kLegs, "Odejít z traficky"};
-    forms::Hotspot odejdipark{"odejdipark", {9000, 6720, 3015, 975}, kLegs, "Odejít z parku"};
-    forms::Hotspot jdipark2{"jdipark2", {0, 6600, 2055, 1095}, kLegs, "Jdi dál do parku"};
-    forms::Hotspot odejdipark2{"odejdipark2", {0, 6600, 4095, 1095}, kLegs};
-    forms::Hotspot odejdiNemocnice{"odejdiNemocnice", {0, 6480, 2775, 1215}, kLegs, "Odejít vodsaď"};
-    forms::Hotspot odejdiles{"odejdiles", {9360, 6120, 2655, 1575}, kLegs, "Odejdi z lesa pralesa"};
-    forms::Hotspot odejdiwc{"odejdiwc", {4440, 7080, 8055, 615}, kLegs, "Odejít z hajzlů"};
-    forms::Hotspot jdiwc2{"jdiwc2", {4080, 120, 1095, 3735}, kLegs, "jít dál..."};
-    forms::Hotspot odejdiWC2{"odejdiWC2", {8280, 6390, 3735, 1335}, kLegs, "Odejít"};
-
-private:
-    void placeHotspots();
-    void wirePlainMoves();
-    void wireConditionalMoves();
-    core::Game& g;
+    forms::Hotspot jdiwc{"jdiwc", {5040, 4200, 2055, 615}, kLegs, N_("Jdi se vysrat")};
+    forms::Hotspot jdifabrika{"jdifabrika", {5400, 5520, 1215, 615}, kLegs, N_("Jdi do práce")};
+    forms::Hotspot jdipark{"jdipark", {8640, 6480, 855, 495}, kLegs, N_("Jdi do parku")};
+    forms::Hotspot jdibyt{"jdibyt", {5280, 7680, 1335, 615}, kLegs, N_("Jdi domů")};
+    forms::Hotspot jdinemocnice{"jdinemocnice", {1800, 6360, 1815, 615}, kLegs, N_("Jdi do nemocnice")};
 };
 
 }  // namespace navigation

@@ -23,10 +23,13 @@ std::filesystem::path dataDir();
 // /usr/games), so an installed tree works under any prefix.
 std::filesystem::path dataDirFor(const std::filesystem::path& exeDir);
 
-// A start-up failure that names the file at fault.
+// A picture or font that cannot be used, naming the file at fault: found at
+// start-up, or (a damage the start-up check could not see) when it is drawn.
 struct MissingAsset : std::runtime_error {
     explicit MissingAsset(const std::filesystem::path& file)
         : std::runtime_error("missing or unreadable file: " + utf8(file)) {}
+    MissingAsset(const std::filesystem::path& file, const std::string& damage)
+        : std::runtime_error("damaged file: " + utf8(file) + " (" + damage + ")") {}
 };
 
 // Resolves a picture name to its baked file (JPEG, BMP or PNG).

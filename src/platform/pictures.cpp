@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "i18n/i18n.h"
 #include "platform/jpeg.h"
 #include "platform/paths.h"
 
@@ -19,7 +20,16 @@ bool paper(const SDL_PixelFormat* f, Uint32 px) {
 }  // namespace
 
 Pictures::Pictures(SDL_Renderer* sdl, std::filesystem::path data, Uint32 format)
-    : sdl_(sdl), data_(std::move(data)), format_(format), worker_([this] { work(); }) {}
+    : sdl_(sdl), data_(std::move(data)), format_(format), worker_([this] { work(); }) {
+    std::error_code ec;
+    for (const auto& file : std::filesystem::directory_iterator(data_ / "pictures" / "en", ec))
+        english_.insert(file.path().stem().string());
+}
+
+std::string Pictures::inLanguage(const std::string& name) const {
+    if (i18n::language() == i18n::Language::English && english_.count(name)) return "en/" + name;
+    return name;
+}
 
 Pictures::~Pictures() {
     {
@@ -81,7 +91,8 @@ const Pictures::Picture* Pictures::adopt(const std::string& name, SDL_Surface* s
     return e.picture.texture ? &e.picture : nullptr;
 }
 
-const Pictures::Picture* Pictures::get(const std::string& name) {
+const Pictures::Picture* Pictures::get(const std::string& czech) {
+    const std::string name = inLanguage(czech);
     if (auto it = entries_.find(name); it != entries_.end()) {
         it->second.used = frame_;
         return it->second.picture.texture ? &it->second.picture : nullptr;
@@ -100,7 +111,10 @@ const Pictures::Picture* Pictures::get(const std::string& name) {
     return adopt(name, decode(name, density_));
 }
 
-const Pictures::Picture* Pictures::cutOut(const std::string& name) {
+std::filesystem::path Pictures::file(const std::string& name) const { return picturePath(data_, name); }
+
+const Pictures::Picture* Pictures::cutOut(const std::string& czech) {
+    const std::string name = inLanguage(czech);
     if (auto it = cutOuts_.find(name); it != cutOuts_.end())
         return it->second.picture.texture ? &it->second.picture : nullptr;
     Entry& e = cutOuts_[name];
@@ -146,6 +160,7 @@ const Pictures::Picture* Pictures::cutOut(const std::string& name) {
 
 void Pictures::prefetch(std::vector<std::string> names) {
     collect();
+    for (std::string& n : names) n = inLanguage(n);
     near_ = names;
     {
         std::lock_guard lock(mutex_);

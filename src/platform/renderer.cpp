@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "i18n/i18n.h"
 #include "platform/paths.h"
 #include "platform/pointers.h"
 
@@ -33,8 +34,8 @@ bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
     return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE;
 }
 
-// Splits text into lines no wider than `wrap` pixels, at spaces; explicit
-// line breaks are kept. A single word wider than the line stays whole.
+}  // namespace
+
 std::vector<std::string> wrapLines(TTF_Font* f, const std::string& s, int wrap) {
     std::vector<std::string> lines;
     auto width = [f](const std::string& t) {
@@ -71,7 +72,6 @@ std::vector<std::string> wrapLines(TTF_Font* f, const std::string& s, int wrap) 
     }
     return lines;
 }
-}  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl, std::filesystem::path data) : sdl_(sdl), data_(std::move(data)) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
@@ -131,7 +131,7 @@ TTF_Font* Renderer::font(const forms::Font& f) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     auto path = script ? scriptFontPath(data_) : fontPath(data_, f.bold, f.italic);
     TTF_Font* font = TTF_OpenFont(utf8(path).c_str(), px);
-    if (!font) throw MissingAsset(path);
+    if (!font) throw MissingAsset(path, "cannot be opened as a font");
     // The script face has one weight; bold is drawn by the font engine.
     if (script && f.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     fonts_[key] = font;
@@ -282,11 +282,14 @@ void Renderer::drawControl(const Control& c, SDL_Rect r, SDL_Rect clip) {
         case Control::Kind::PictureBox: {
             auto& p = static_cast<const forms::PictureBox&>(c);
             if (p.background()) fill(r, *p.background());
-            if (!p.picture().empty())
-                if (const Pictures::Picture* pic = pictures_->get(p.picture())) {
-                    SDL_Rect dst{r.x, r.y, pic->w, pic->h};
-                    SDL_RenderCopy(sdl_, pic->texture, nullptr, &dst);
-                }
+            if (!p.picture().empty()) {
+                // Every picture passed the start-up check: one that still
+                // cannot be decoded ends the game rather than show a hole.
+                const Pictures::Picture* pic = pictures_->get(p.picture());
+                if (!pic) throw MissingAsset(pictures_->file(p.picture()), "cannot be decoded");
+                SDL_Rect dst{r.x, r.y, pic->w, pic->h};
+                SDL_RenderCopy(sdl_, pic->texture, nullptr, &dst);
+            }
             drawChildren(p, r, vis);
             SDL_RenderSetClipRect(sdl_, &vis);
             if (p.border()) frame(r, kShadow);
@@ -307,7 +310,7 @@ void Renderer::drawLabel(const forms::Label& l, SDL_Rect r) {
     if (l.back()) fill(r, *l.back());
     const int p = l.padding();
     const SDL_Rect in{r.x + p, r.y + p, std::max(0, r.w - 2 * p), std::max(0, r.h - 2 * p)};
-    const Text& t = text(&l, l.caption(), l.font(), l.fore(), l.wordWrap() ? in.w : 0, l.align());
+    const Text& t = text(&l, i18n::translate(l.caption()), l.font(), l.fore(), l.wordWrap() ? in.w : 0, l.align());
     int x = in.x;
     if (!l.wordWrap() && l.align() == forms::Align::Center) x += (in.w - t.w) / 2;
     if (!l.wordWrap() && l.align() == forms::Align::Right) x += in.w - t.w;
@@ -319,7 +322,7 @@ void Renderer::drawButton(const forms::Button& b, SDL_Rect r, bool pressed) {
     frame(r, kInk);
     SDL_Rect inner{r.x + 1, r.y + 1, r.w - 2, r.h - 2};
     bevel(inner, pressed);
-    const Text& t = text(&b, b.caption(), b.font(), kInk, 0);
+    const Text& t = text(&b, i18n::translate(b.caption()), b.font(), kInk, 0);
     int off = pressed ? 1 : 0;
     blitText(t, r.x + (r.w - t.w) / 2 + off, r.y + (r.h - t.h) / 2 + off, inner);
 }
@@ -387,7 +390,7 @@ void Renderer::drawTooltip(const forms::Desktop& d) {
     auto tip = d.tooltip();
     if (!tip) return;
     static const int owner = 0;
-    const Text& t = text(&owner, tip->text, kTipFont, kInk, 0);
+    const Text& t = text(&owner, i18n::translate(tip->text), kTipFont, kInk, 0);
     // Below the pointer's picture, not its hot point, so the hand does not
     // cover the text.
     int mouseY = forms::toPixels(d.mousePosition().y);
@@ -401,9 +404,9 @@ void Renderer::drawTooltip(const forms::Desktop& d) {
     blitText(t, box.x + 4, box.y + 2, box);
 }
 
-SDL_Rect Renderer::messageBoxRect(const std::string& s) {
+SDL_Rect Renderer::messageBoxRect(const std::string& czech) {
     static const int owner = 0;
-    const Text& t = text(&owner, s, kBoxFont, kInk, kBoxWidth - 40);
+    const Text& t = text(&owner, i18n::translate(czech), kBoxFont, kInk, kBoxWidth - 40);
     int h = 24 + 20 + t.h + 20 + 23 + 14;
     SDL_Rect canvas = canvasRect();
     return {(canvas.w - kBoxWidth) / 2, std::max(0, (canvas.h - h) / 2), kBoxWidth, h};
@@ -426,7 +429,7 @@ void Renderer::drawMessageBox(const std::string& s, bool okPressed) {
     static const int titleOwner = 0, bodyOwner = 0, okOwner = 0;
     const Text& tt = text(&titleOwner, "Trovanka 2", kBoxTitleFont, {240, 200, 80}, 0);
     blitText(tt, box.x + 10, box.y + (24 - tt.h) / 2, title);
-    const Text& body = text(&bodyOwner, s, kBoxFont, kInk, kBoxWidth - 40);
+    const Text& body = text(&bodyOwner, i18n::translate(s), kBoxFont, kInk, kBoxWidth - 40);
     blitText(body, box.x + 20, box.y + 24 + 20, box);
     SDL_Rect ok = messageBoxOkRect(s);
     fill(ok, forms::colors::white);
@@ -460,7 +463,7 @@ void Renderer::drawOutlines(const forms::Form& form, bool hints) {
             SDL_Rect inner{px.x + 2, px.y + 2, px.w - 4, px.h - 4};
             frame(inner, kInk);
             if (c->tooltip.empty()) continue;
-            const Text& t = text(reinterpret_cast<const char*>(c) + 1, c->tooltip, kTipFont, kInk, 0);
+            const Text& t = text(reinterpret_cast<const char*>(c) + 1, i18n::translate(c->tooltip), kTipFont, kInk, 0);
             SDL_Rect tag{px.x + 3, px.y + 3, t.w + 6, t.h + 2};
             fill(tag, kNoticeText);
             blitText(t, tag.x + 3, tag.y + 1, canvasRect());
@@ -481,7 +484,7 @@ void Renderer::drawNotice(std::string_view notice) {
     // In the game's ink and gold, in the scene's lower right corner, clear of
     // the strip at the top and the narration beneath.
     static const int owner = 0;
-    const Text& t = text(&owner, std::string(notice), kBoxTitleFont, kNoticeText, 0);
+    const Text& t = text(&owner, i18n::translate(notice), kBoxTitleFont, kNoticeText, 0);
     SDL_Rect canvas = canvasRect();
     SDL_Rect box{canvas.w - t.w - 24 - 8, kSceneBottom - t.h - 8 - 8, t.w + 24, t.h + 8};
     SDL_RenderSetClipRect(sdl_, nullptr);

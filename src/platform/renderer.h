@@ -42,7 +42,8 @@ public:
     // The colour of the bars beside the canvas: the narration's black.
     static constexpr forms::Color kBars{0, 0, 0};
 
-    // Where the message box and its OK button lie, in pixels.
+    // Where the message box and its OK button lie, in pixels. Every text
+    // is given in Czech and drawn in the language in use.
     SDL_Rect messageBoxRect(const std::string& text);
     SDL_Rect messageBoxOkRect(const std::string& text);
 
@@ -97,6 +98,11 @@ private:
     std::unordered_map<const void*, Text> texts_;
     const forms::Desktop* desktop_ = nullptr;
 };
+
+// Splits text into lines no wider than `wrap` pixels of `f`, at spaces;
+// explicit line breaks are kept. A single word wider than the line stays
+// whole. With `wrap` 0 only the line breaks split it.
+std::vector<std::string> wrapLines(TTF_Font* f, const std::string& s, int wrap);
 
 // Pixels of a twips rectangle.
 inline SDL_Rect toPixels(forms::Rect r) {

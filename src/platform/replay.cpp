@@ -32,28 +32,6 @@ std::size_t letters(const std::string& utf8) {
         std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// "cmd rest": the command word and everything after its one space.
-std::pair<std::string, std::string> cut(const std::string& s) {
-    std::size_t sp = s.find(' ');
-    if (sp == std::string::npos) return {s, ""};
-    return {s.substr(0, sp), s.substr(sp + 1)};
-}
-
-// A whole number in [lo, hi].
-long long number(const std::string& s, long long lo, long long hi) {
-    std::size_t used = 0;
-    long long v = 0;
-    try {
-        v = std::stoll(s, &used);
-    } catch (const std::exception&) {
-        throw ReplayError("not a number: " + s);
-    }
-    if (used != s.size() || v < lo || v > hi)
-        throw ReplayError(s + " must lie between " + std::to_string(lo) + " and " + std::to_string(hi));
-    return v;
-}
-int pixel(const std::string& s) { return static_cast<int>(number(s, -1'000'000, 1'000'000)); }
-
 double speedFromEnvironment() {
     const char* v = std::getenv("TROVANKA_REPLAY_SPEED");
     if (!v) return 1.0;
@@ -72,8 +50,45 @@ SDL_Window* shownWindow() {
 }
 }  // namespace
 
-Replay::Replay(forms::Desktop& desktop, ScriptHooks& hooks, std::istream& script, std::optional<double> speed)
-    : desktop_(desktop), hooks_(hooks), in_(script), speed_(speed.value_or(speedFromEnvironment())) {
+Replay::Replay(forms::Desktop& desktop, ScriptHooks& hooks, script::Source& script, std::optional<double> speed)
+    : desktop_(desktop), hooks_(hooks), reader_(script, numbers_), speed_(speed.value_or(speedFromEnvironment())) {
+    using script::Command;
+    auto nothing = [](const Command&) {};  // only looks: the window already shows it
+    actions_ = {
+        {"click", [this](const Command& c) { click(control(c.arg(0))); }},
+        {"drop",
+         [this](const Command& c) {
+             Control& item = control(c.arg(0));
+             drop(item, control(c.arg(1)));
+         }},
+        {"move", [this](const Command& c) { pointer(c); }},
+        {"press", [this](const Command& c) { pointer(c); }},
+        {"release", [this](const Command& c) { pointer(c); }},
+        {"type",
+         [this](const Command& c) {
+             Control& box = control(c.arg(0));
+             if (box.kind() != Control::Kind::TextBox) throw ScriptError(script::head(c.arg(0)) + " is not a text box");
+             type(static_cast<forms::TextBox&>(box), c.arg(1));
+         }},
+        {"ok", [this](const Command&) { answerMessageBox(); }},
+        {"wait", [this](const Command& c) { pause(static_cast<double>(c.number(0))); }},
+        {"dump", nothing},
+        {"read",
+         [this](const Command& c) {
+             Control& shown = control(c.arg(1));
+             requireVisible(shown);
+             numbers_.read(c.arg(0), shown);
+         }},
+        {"get", nothing},
+        {"set",
+         [this](const Command& c) {
+             if (!hooks_.setVar(c.arg(0), c.number(1))) throw ScriptError("no variable named " + script::head(c.arg(0)));
+         }},
+        {"show", [this](const Command& c) { control(c.arg(0)).setVisible(true); }},
+        {"hide", [this](const Command& c) { control(c.arg(0)).setVisible(false); }},
+        {"screenshot", nothing},
+    };
+    script::requireEveryCommand(actions_, "the replay");
     desktop_.addTimer(timer_);
     timer_.onTimer = [this] { tick(); };
     timer_.setInterval(kFrameMs);
@@ -109,10 +124,6 @@ int Replay::filterEvent(void* replay, SDL_Event* e) {
         default: break;
     }
     return self->otherFilter_ ? self->otherFilter_(self->otherFilterData_, e) : 1;
-}
-
-void Replay::fail(const std::string& what) const {
-    throw ReplayError("replay stopped at line " + std::to_string(lineNo_) + ": " + what);
 }
 
 void Replay::tick() {
@@ -186,9 +197,9 @@ void Replay::showPointer(Point p) {
 std::optional<Point> Replay::reachablePoint(const Control& c) { return platform::reachablePoint(desktop_, c); }
 
 void Replay::requireVisible(const Control& c) const {
-    if (!c.visible()) fail(c.name() + " is hidden");
-    if (c.form() != desktop_.front()) fail(c.name() + " is not in the front window");
-    if (desktop_.messageBoxText()) fail("a message box blocks " + c.name());
+    if (!c.visible()) throw ScriptError(c.name() + " is hidden");
+    if (c.form() != desktop_.front()) throw ScriptError(c.name() + " is not in the front window");
+    if (desktop_.messageBoxText()) throw ScriptError("a message box blocks " + c.name());
 }
 
 Point Replay::approach(Control& c, const std::function<void()>& bringWithinReach) {
@@ -201,7 +212,7 @@ Point Replay::approach(Control& c, const std::function<void()>& bringWithinReach
         glide(*p);
         if (forms::Desktop::hitTest(*c.form(), *p) == &c) return *p;
     }
-    fail(c.name() + (c.shown() ? " is covered" : " is hidden"));
+    throw ScriptError(c.name() + (c.shown() ? " is covered" : " is hidden"));
 }
 
 std::string Replay::narration() {
@@ -228,18 +239,18 @@ void Replay::click(Control& c) {
 }
 
 void Replay::drop(Control& item, Control& target) {
-    if (!item.draggable) fail(item.name() + " cannot be dragged");
+    if (!item.draggable) throw ScriptError(item.name() + " cannot be dragged");
     requireVisible(item);
     requireVisible(target);
     std::string before = narration();
     Point from = approach(item, [&] { hooks_.prepareDrag(item, *this); });
     pause(kBeforePressMs);
     desktop_.mouseDown(forms::MouseButton::Left, from);
-    if (desktop_.dragged() != &item) fail(item.name() + " cannot be dragged");
+    if (desktop_.dragged() != &item) throw ScriptError(item.name() + " cannot be dragged");
     auto to = reachablePoint(target);
     if (!to) {
         desktop_.mouseUp(forms::MouseButton::Left, from);
-        fail(target.name() + (target.shown() ? " is covered" : " is hidden"));
+        throw ScriptError(target.name() + (target.shown() ? " is covered" : " is hidden"));
     }
     glide(*to);  // the item travels under the pointer
     pause(kHoldMs);
@@ -269,87 +280,36 @@ void Replay::type(forms::TextBox& box, const std::string& text) {
 
 void Replay::answerMessageBox() {
     const auto& box = desktop_.messageBoxText();
-    if (!box) fail("no message box is open");
+    if (!box) throw ScriptError("no message box is open");
     pause(std::min(kLongestReadMs, kReadMs + kReadPerLetterMs * static_cast<double>(letters(*box))));
     desktop_.dismissMessageBox();
     pause(kGlanceMs);
 }
 
 bool Replay::step() {
-    std::string line;
-    while (std::getline(in_, line)) {
-        ++lineNo_;
-        if (lineNo_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        try {
-            execute(numbers_.substitute(line));
-        } catch (const ReplayError&) {
-            throw;
-        } catch (const std::exception& e) {
-            fail(e.what());
-        }
+    try {
+        // The next line may not have come yet: the window answers meanwhile.
+        while (!reader_.poll()) waitUntil([this] { return reader_.poll(); });
+        auto command = reader_.next(false);
+        if (!command) return false;
+        actions_.at(command->verb())(*command);
         return true;
+    } catch (const ReplayError&) {
+        throw;  // from a line answering a message box inside this one
+    } catch (const std::exception& e) {
+        throw ReplayError("replay stopped at line " + std::to_string(reader_.lineNumber()) + ": " + e.what());
     }
-    return false;
 }
 
-void Replay::execute(const std::string& line) {
-    auto [cmd, rest] = cut(line);
-    auto control = [&](const std::string& name) -> Control& {
-        Control* c = desktop_.find(name);
-        if (!c) fail("no control named " + name);
-        return *c;
-    };
-    auto two = [&] {
-        auto [a, b] = cut(rest);
-        if (a.empty() || b.empty() || b.find(' ') != std::string::npos) fail(cmd + " takes 2 arguments");
-        return std::pair{a, b};
-    };
-    auto one = [&] {
-        if (rest.empty() || rest.find(' ') != std::string::npos) fail(cmd + " takes 1 argument");
-        return rest;
-    };
-
-    if (cmd == "click") {
-        click(control(one()));
-    } else if (cmd == "drop") {
-        auto [item, target] = two();
-        drop(control(item), control(target));
-    } else if (cmd == "type") {
-        auto [name, text] = cut(rest);
-        Control& c = control(name);
-        if (c.kind() != Control::Kind::TextBox) fail(name + " is not a text box");
-        type(static_cast<forms::TextBox&>(c), text);
-    } else if (cmd == "ok") {
-        answerMessageBox();
-    } else if (cmd == "move" || cmd == "press" || cmd == "release") {
-        auto [x, y] = two();
-        Point p{forms::toTwips(pixel(x)), forms::toTwips(pixel(y))};
-        if (cmd == "press" && held_) desktop_.mouseUp(forms::MouseButton::Left, desktop_.mousePosition());
-        glide(p);
-        if (cmd == "move") return;
-        pause(kHoldMs);
-        held_ = cmd == "press";
-        if (held_) desktop_.mouseDown(forms::MouseButton::Left, p);
-        else desktop_.mouseUp(forms::MouseButton::Left, p);
-    } else if (cmd == "wait") {
-        pause(static_cast<double>(number(one(), 0, 24LL * 60 * 60 * 1000)));
-    } else if (cmd == "read") {
-        auto [name, shown] = two();
-        Control& c = control(shown);
-        requireVisible(c);
-        numbers_.read(name, c);
-    } else if (cmd == "set") {
-        auto [name, value] = two();
-        if (!hooks_.setVar(name, number(value, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()))) fail("no variable named " + name);
-    } else if (cmd == "show" || cmd == "hide") {
-        control(one()).setVisible(cmd == "show");
-    } else if (cmd == "dump" || cmd == "get" || cmd == "screenshot") {
-        // Only look: the window already shows it.
-    } else {
-        fail("unknown command " + cmd);
-    }
+void Replay::pointer(const script::Command& c) {
+    Point p = c.point(0);
+    if (c.verb() == "press" && held_) desktop_.mouseUp(forms::MouseButton::Left, desktop_.mousePosition());
+    glide(p);
+    if (c.verb() == "move") return;
+    pause(kHoldMs);
+    held_ = c.verb() == "press";
+    if (held_) desktop_.mouseDown(forms::MouseButton::Left, p);
+    else desktop_.mouseUp(forms::MouseButton::Left, p);
 }
 
 }  // namespace platform

@@ -19,7 +19,7 @@
 
 #include "forms/desktop.h"
 #include "platform/script.h"
-#include "platform/script_numbers.h"
+#include "platform/script_reader.h"
 
 namespace platform {
 
@@ -33,8 +33,10 @@ public:
     // Starts at the desktop's first timer tick after the window shows. A
     // `speed` above 1 plays faster; by default it comes from the environment
     // variable TROVANKA_REPLAY_SPEED, else 1 (a pace a person can follow).
-    // A command that cannot be carried out throws ReplayError naming the line.
-    Replay(forms::Desktop& desktop, ScriptHooks& hooks, std::istream& script,
+    // A command that cannot be carried out throws ReplayError naming the
+    // line. While the next line has not come (a slow pipe), the window goes
+    // on answering.
+    Replay(forms::Desktop& desktop, ScriptHooks& hooks, script::Source& script,
            std::optional<double> speed = std::nullopt);
     ~Replay() override;
     Replay(const Replay&) = delete;
@@ -49,8 +51,7 @@ private:
     void tick();
     void frame();
     bool step();  // runs one command; false at the end of the script
-    void execute(const std::string& line);
-    [[noreturn]] void fail(const std::string& what) const;
+    void pointer(const script::Command& c);  // move, press, release
 
     // Gestures; each returns when it is over.
     void glide(forms::Point to);
@@ -65,6 +66,7 @@ private:
     void readingPause(const std::string& narrationBefore);
     std::string narration();
     void requireVisible(const forms::Control& c) const;
+    forms::Control& control(const std::string& name) { return script::control(desktop_, name); }
     void showPointer(forms::Point p);
     // While the script plays, it alone moves the mouse: the window's own
     // mouse events (the echo of each pointer move, a hand on the mouse) are
@@ -78,11 +80,11 @@ private:
 
     forms::Desktop& desktop_;
     ScriptHooks& hooks_;
-    std::istream& in_;
+    ScriptNumbers numbers_;
+    script::Reader reader_;
+    script::Actions actions_;
     double speed_;
     forms::Timer timer_{"replay"};
-    ScriptNumbers numbers_;
-    int lineNo_ = 0;
     bool started_ = false;
     bool finished_ = false;
     bool answering_ = false;  // lines run from inside a message box's loop

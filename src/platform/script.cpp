@@ -9,8 +9,10 @@
 #include <cstring>
 #include <sstream>
 
+#include "i18n/i18n.h"
 #include "platform/paths.h"
 #include "platform/renderer.h"
+#include "platform/snapshot.h"
 
 namespace platform {
 
@@ -22,84 +24,10 @@ namespace {
 // The end of the script reached inside a modal dialog.
 struct ScriptFinished {};
 
-std::vector<std::string> split(const std::string& s, std::size_t maxParts) {
-    std::vector<std::string> parts;
-    std::size_t i = 0;
-    while (parts.size() + 1 < maxParts) {
-        std::size_t sp = s.find(' ', i);
-        if (sp == std::string::npos) break;
-        parts.push_back(s.substr(i, sp - i));
-        i = sp + 1;
-    }
-    parts.push_back(s.substr(i));
-    return parts;
-}
-
-long long number(const std::string& s) {
-    std::size_t used = 0;
-    long long v = 0;
-    try {
-        v = std::stoll(s, &used);
-    } catch (const std::exception&) {
-        throw ScriptError("not a number: " + s);
-    }
-    if (used != s.size()) throw ScriptError("not a number: " + s);
-    return v;
-}
-
-// A number that must lie in [lo, hi]; the error says which range.
-long long number(const std::string& s, long long lo, long long hi, const char* what) {
-    long long v = number(s);
-    if (v < lo || v > hi)
-        throw ScriptError(std::string(what) + " must lie between " + std::to_string(lo) + " and " + std::to_string(hi));
-    return v;
-}
-
-// Far beyond any window, yet small enough that twips never overflow.
-constexpr long long kMaxPixel = 1'000'000;
-// A day of game time: longer waits are typing mistakes.
-constexpr long long kMaxWaitMs = 24LL * 60 * 60 * 1000;
-
 // A long wait steps through at most this many timer deadlines; after that the
 // clock jumps, and every late timer fires once, as on a machine that slept.
 constexpr int kMaxWaitSteps = 1000;
 
-// Writes the whole buffer or says why not: a full disk is a failure, not a
-// silently truncated picture.
-void writeFile(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
-    std::FILE* f = openFile(file, "wb");
-    if (!f) throw ScriptError("cannot write " + utf8(file) + ": " + std::strerror(errno));
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    int err = errno;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) throw ScriptError("cannot write " + utf8(file) + ": " + std::strerror(err ? err : errno));
-}
-
-// An SDL stream that appends to a byte vector, so a PNG is encoded in memory.
-SDL_RWops* vectorStream(std::vector<unsigned char>& bytes) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) throw ScriptError(std::string("cannot draw: ") + SDL_GetError());
-    rw->hidden.unknown.data1 = &bytes;
-    rw->write = [](SDL_RWops* ctx, const void* ptr, size_t size, size_t num) -> size_t {
-        auto* out = static_cast<std::vector<unsigned char>*>(ctx->hidden.unknown.data1);
-        const auto* p = static_cast<const unsigned char*>(ptr);
-        out->insert(out->end(), p, p + size * num);
-        return num;
-    };
-    rw->size = [](SDL_RWops* ctx) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(ctx->hidden.unknown.data1)->size());
-    };
-    rw->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(ctx->hidden.unknown.data1)->size());
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->close = [](SDL_RWops* ctx) -> int {
-        SDL_FreeRW(ctx);
-        return 0;
-    };
-    return rw;
-}
 }  // namespace
 
 struct HeadlessPlatform::Canvas {
@@ -160,18 +88,58 @@ void HeadlessPlatform::screenshot(forms::Desktop& desktop, const std::filesystem
     canvas_->renderer->loadPictures(*form);
     canvas_->renderer->draw(desktop, *form, {.outlines = outlines});
     SDL_RenderPresent(canvas_->sdl);
-    std::vector<unsigned char> png;
-    if (IMG_SavePNG_RW(canvas_->surface, vectorStream(png), 1) != 0)
-        throw ScriptError("cannot write " + utf8(file) + ": " + IMG_GetError());
-    writeFile(file, png);
+    if (auto failed = savePng(canvas_->surface, file)) throw ScriptError(failed->message);
 }
 
 ScriptRunner::ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, ScriptHooks& hooks, std::ostream& out)
-    : platform_(platform), desktop_(desktop), hooks_(hooks), out_(out) {}
+    : platform_(platform), desktop_(desktop), hooks_(hooks), out_(out) {
+    using script::Command;
+    auto print = [this](const ordered_json& j) {
+        out_ << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+    };
+    actions_ = {
+        {"click", [this](const Command& c) { click(reachable(c.arg(0))); }},
+        {"drop",
+         [this](const Command& c) {
+             Control& item = reachable(c.arg(0));
+             drop(item, control(c.arg(1)));
+         }},
+        {"move", [this](const Command& c) { pointer(c); }},
+        {"press", [this](const Command& c) { pointer(c); }},
+        {"release", [this](const Command& c) { pointer(c); }},
+        {"type", [this](const Command& c) { type(c); }},
+        {"ok",
+         [this](const Command&) {
+             if (!desktop_.messageBoxText()) throw ScriptError("no message box is open");
+             desktop_.dismissMessageBox();
+         }},
+        {"wait", [this](const Command& c) { platform_.advance(static_cast<std::uint64_t>(c.number(0)), desktop_); }},
+        {"dump", [this, print](const Command&) { print(dump()); }},
+        {"read",
+         [this](const Command& c) {
+             Control& shown = control(c.arg(1));
+             requireOwnVisibility(shown);
+             numbers_.read(c.arg(0), shown);
+         }},
+        {"get", [this, print](const Command& c) { print(describe(control(c.arg(0)))); }},
+        {"set",
+         [this](const Command& c) {
+             if (!hooks_.setVar(c.arg(0), c.number(1))) throw ScriptError("no variable named " + script::head(c.arg(0)));
+         }},
+        {"show", [this](const Command& c) { control(c.arg(0)).setVisible(true); }},
+        {"hide", [this](const Command& c) { control(c.arg(0)).setVisible(false); }},
+        {"screenshot", [this](const Command& c) { platform_.screenshot(desktop_, c.arg(0), !c.arg(1).empty()); }},
+    };
+    script::requireEveryCommand(actions_, "the script mode");
+}
 
 int ScriptRunner::run(std::istream& in, std::ostream& err) {
-    in_ = &in;
-    lineNo_ = 0;
+    script::StreamSource source(in);
+    return run(source, err);
+}
+
+int ScriptRunner::run(script::Source& in, std::ostream& err) {
+    reader_.emplace(in, numbers_);
     platform_.step = [this] { return step(); };
     try {
         while (step()) {
@@ -184,29 +152,16 @@ int ScriptRunner::run(std::istream& in, std::ostream& err) {
         return 0;
     } catch (const std::exception& e) {
         out_.flush();
-        err << "error: line " << lineNo_ << ": " << e.what() << std::endl;
+        err << "error: line " << reader_->lineNumber() << ": " << e.what() << std::endl;
         return 1;
     }
 }
 
 bool ScriptRunner::step() {
-    std::string line;
-    while (std::getline(*in_, line)) {
-        ++lineNo_;
-        // Editors on some systems start a UTF-8 file with a byte-order mark.
-        if (lineNo_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        execute(line);
-        return true;
-    }
-    return false;
-}
-
-Control& ScriptRunner::control(const std::string& name) {
-    Control* c = desktop_.find(name);
-    if (!c) throw ScriptError("no control named " + name);
-    return *c;
+    auto command = reader_->next();
+    if (!command) return false;
+    actions_.at(command->verb())(*command);
+    return true;
 }
 
 std::optional<Point> reachablePoint(const forms::Desktop& desktop, const Control& c) {
@@ -233,7 +188,7 @@ void ScriptRunner::move(Point p) { desktop_.mouseMove(p); }
 
 Control& ScriptRunner::reachable(const std::string& name) {
     Control& c = control(name);
-    if (desktop_.messageBoxText()) throw ScriptError("a message box blocks " + name);
+    if (desktop_.messageBoxText()) throw ScriptError("a message box blocks " + script::head(name));
     return c;
 }
 
@@ -286,11 +241,11 @@ void ScriptRunner::drop(Control& item, Control& target) {
 ordered_json ScriptRunner::describe(const Control& c) {
     forms::Rect r = c.rect();
     ordered_json j{{"name", c.name()}, {"visible", c.visible()}, {"shown", c.shown()}, {"left", r.left},
-                   {"top", r.top},     {"width", r.width},      {"height", r.height}, {"tooltip", c.tooltip},
+                   {"top", r.top},     {"width", r.width},      {"height", r.height}, {"tooltip", i18n::translate(c.tooltip)},
                    {"pointer", forms::pointerName(c.pointer)}};
     switch (c.kind()) {
-        case Control::Kind::Label: j["caption"] = static_cast<const forms::Label&>(c).caption(); break;
-        case Control::Kind::Button: j["caption"] = static_cast<const forms::Button&>(c).caption(); break;
+        case Control::Kind::Label: j["caption"] = i18n::translate(static_cast<const forms::Label&>(c).caption()); break;
+        case Control::Kind::Button: j["caption"] = i18n::translate(static_cast<const forms::Button&>(c).caption()); break;
         case Control::Kind::TextBox: j["text"] = static_cast<const forms::TextBox&>(c).text(); break;
         default: break;
     }
@@ -311,83 +266,28 @@ ordered_json ScriptRunner::dump() {
             if (c->shown()) visible.push_back(c->name());
     j["visible"] = visible;
     const auto& box = desktop_.messageBoxText();
-    j["messageBox"] = box ? ordered_json(*box) : ordered_json(nullptr);
+    j["messageBox"] = box ? ordered_json(i18n::translate(*box)) : ordered_json(nullptr);
     j["sounds"] = platform_.takeSounds();
     return j;
 }
 
-void ScriptRunner::execute(const std::string& written) {
-    const std::string line = numbers_.substitute(written);
-    auto parts = split(line, 2);
-    const std::string& cmd = parts[0];
-    const std::string rest = parts.size() > 1 ? parts[1] : "";
-    auto args = [&](std::size_t n) {
-        auto a = split(rest, n);
-        if (rest.empty() || a.size() != n) throw ScriptError(cmd + " takes " + std::to_string(n) + " argument(s)");
-        return a;
-    };
-    auto pixel = [&](const std::vector<std::string>& a) {
-        return Point{forms::toTwips(static_cast<int>(number(a[0], -kMaxPixel, kMaxPixel, "a pixel"))),
-                     forms::toTwips(static_cast<int>(number(a[1], -kMaxPixel, kMaxPixel, "a pixel")))};
-    };
-    auto print = [&](const ordered_json& j) {
-        out_ << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
-    };
+void ScriptRunner::pointer(const script::Command& c) {
+    Point p = c.point(0);
+    if (c.verb() == "press") letGo();  // one button: a second press first lets go
+    move(p);
+    if (c.verb() == "move") return;
+    held_ = c.verb() == "press";
+    if (held_) desktop_.mouseDown(forms::MouseButton::Left, p);
+    else desktop_.mouseUp(forms::MouseButton::Left, p);
+}
 
-    if (cmd == "click") {
-        click(reachable(args(1)[0]));
-    } else if (cmd == "drop") {
-        auto a = args(2);
-        Control& item = reachable(a[0]);
-        drop(item, control(a[1]));
-    } else if (cmd == "move") {
-        move(pixel(args(2)));
-    } else if (cmd == "press" || cmd == "release") {
-        Point p = pixel(args(2));
-        if (cmd == "press") letGo();  // one button: a second press first lets go
-        move(p);
-        held_ = cmd == "press";
-        if (cmd == "press") desktop_.mouseDown(forms::MouseButton::Left, p);
-        else desktop_.mouseUp(forms::MouseButton::Left, p);
-    } else if (cmd == "type") {
-        auto a = split(rest, 2);
-        if (rest.empty()) throw ScriptError("type takes a text box and a text");
-        Control& c = reachable(a[0]);
-        if (c.kind() != Control::Kind::TextBox) throw ScriptError(a[0] + " is not a text box");
-        hooks_.prepareClick(c, *this);  // a player brings the box within reach first
-        if (!c.shown()) throw ScriptError(a[0] + " is hidden");
-        auto& box = static_cast<forms::TextBox&>(c);
-        desktop_.setFocus(&box);
-        box.setText(a.size() > 1 ? a[1] : "");
-    } else if (cmd == "ok") {
-        if (!rest.empty()) throw ScriptError("ok takes no argument");
-        if (!desktop_.messageBoxText()) throw ScriptError("no message box is open");
-        desktop_.dismissMessageBox();
-    } else if (cmd == "wait") {
-        long long ms = number(args(1)[0], 0, kMaxWaitMs, "wait");
-        platform_.advance(static_cast<std::uint64_t>(ms), desktop_);
-    } else if (cmd == "dump") {
-        print(dump());
-    } else if (cmd == "read") {
-        auto a = args(2);
-        Control& c = control(a[1]);
-        requireOwnVisibility(c);
-        numbers_.read(a[0], c);
-    } else if (cmd == "get") {
-        print(describe(control(args(1)[0])));
-    } else if (cmd == "set") {
-        auto a = args(2);
-        if (!hooks_.setVar(a[0], number(a[1]))) throw ScriptError("no variable named " + a[0]);
-    } else if (cmd == "show" || cmd == "hide") {
-        control(args(1)[0]).setVisible(cmd == "show");
-    } else if (cmd == "screenshot") {
-        auto a = split(rest, 2);
-        if (rest.empty() || (a.size() == 2 && a[1] != "outlines"))
-            throw ScriptError("screenshot takes a file and optionally the word outlines");
-        platform_.screenshot(desktop_, pathFromUtf8(a[0]), a.size() == 2);
-    } else {
-        throw ScriptError("unknown command " + cmd);
-    }
+void ScriptRunner::type(const script::Command& c) {
+    Control& box = reachable(c.arg(0));
+    if (box.kind() != Control::Kind::TextBox) throw ScriptError(script::head(c.arg(0)) + " is not a text box");
+    hooks_.prepareClick(box, *this);  // a player brings the box within reach first
+    if (!box.shown()) throw ScriptError(script::head(c.arg(0)) + " is hidden");
+    desktop_.setFocus(&static_cast<forms::TextBox&>(box));
+    static_cast<forms::TextBox&>(box).setText(c.arg(1));
 }
 
 }  // namespace platform

@@ -13,7 +13,8 @@
 
 #include "forms/desktop.h"
 #include "platform/platform.h"
-#include "platform/script_numbers.h"
+#include "platform/script_language.h"
+#include "platform/script_reader.h"
 
 namespace platform {
 
@@ -38,11 +39,6 @@ public:
     // Brings a control within reach as a player would (the strip, scrolling).
     virtual void prepareClick(forms::Control& target, Gestures& g) = 0;
     virtual void prepareDrag(forms::Control& item, Gestures& g) = 0;
-};
-
-class ScriptError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 // A point (twips on its form) where the hit-test returns `c`, in whole
@@ -80,12 +76,14 @@ class ScriptRunner : private Gestures {
 public:
     ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, ScriptHooks& hooks, std::ostream& out);
     // Runs the whole script; returns the process exit status.
+    int run(script::Source& in, std::ostream& err);
     int run(std::istream& in, std::ostream& err);
 
 private:
     bool step();  // one command; false at the end of the script
-    void execute(const std::string& line);
-    forms::Control& control(const std::string& name);
+    void pointer(const script::Command& c);  // move, press, release
+    void type(const script::Command& c);
+    forms::Control& control(const std::string& name) { return script::control(desktop_, name); }
     forms::Control& reachable(const std::string& name);
     void click(forms::Control& c);
     void letGo();  // releases a button a `press` left held
@@ -100,10 +98,10 @@ private:
     forms::Desktop& desktop_;
     ScriptHooks& hooks_;
     std::ostream& out_;
-    std::istream* in_ = nullptr;
-    int lineNo_ = 0;
-    bool held_ = false;  // a `press` without its `release` yet
+    script::Actions actions_;
     ScriptNumbers numbers_;
+    std::optional<script::Reader> reader_;
+    bool held_ = false;  // a `press` without its `release` yet
 };
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "forms/textbox.h"
+#include "i18n/i18n.h"
+#include "platform/script_language.h"
 
 namespace platform {
 
@@ -15,23 +17,23 @@ bool isNameChar(char c) {
 
 std::string shownText(const forms::Control& c) {
     switch (c.kind()) {
-        case forms::Control::Kind::Label: return static_cast<const forms::Label&>(c).caption();
-        case forms::Control::Kind::Button: return static_cast<const forms::Button&>(c).caption();
+        case forms::Control::Kind::Label: return i18n::translate(static_cast<const forms::Label&>(c).caption());
+        case forms::Control::Kind::Button: return i18n::translate(static_cast<const forms::Button&>(c).caption());
         case forms::Control::Kind::TextBox: return static_cast<const forms::TextBox&>(c).text();
-        default: throw std::runtime_error(c.name() + " shows no text");
+        default: throw ScriptError(c.name() + " shows no text");
     }
 }
 
 void ScriptNumbers::read(const std::string& name, const forms::Control& shown) {
-    if (name.empty()) throw std::runtime_error("read needs a name to keep the number under");
+    if (name.empty()) throw ScriptError("read needs a name to keep the number under");
     for (char ch : name)
-        if (!isNameChar(ch)) throw std::runtime_error("a name to read into is letters, digits and _: " + name);
-    if (!shown.shown()) throw std::runtime_error(shown.name() + " is hidden");
+        if (!isNameChar(ch)) throw ScriptError("a name to read into is letters, digits and _: " + script::head(name));
+    if (!shown.shown()) throw ScriptError(shown.name() + " is hidden");
     const std::string text = shownText(shown);
     // The last run of digits: the number a paper or a plate ends with.
     std::size_t end = text.size();
     while (end > 0 && !isDigit(text[end - 1])) --end;
-    if (end == 0) throw std::runtime_error(shown.name() + " shows no number");
+    if (end == 0) throw ScriptError(shown.name() + " shows no number");
     std::size_t begin = end;
     while (begin > 0 && isDigit(text[begin - 1])) --begin;
     if (begin > 0 && text[begin - 1] == '-') --begin;

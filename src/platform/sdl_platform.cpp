@@ -15,9 +15,12 @@
 #include <iostream>
 #include <string>
 
+#include "i18n/i18n.h"
 #include "platform/paths.h"
 #include "platform/pointers.h"
+#include "platform/quit_signals.h"
 #include "platform/snapshot.h"
+#include "platform/window_manager.h"
 
 namespace platform {
 
@@ -84,14 +87,55 @@ bool softwareRasteriser(const std::string& glName) {
         if (glName.find(s) != std::string::npos) return true;
     return false;
 }
+
+// Without a display SDL falls back to drivers that show nothing: the game
+// would run unseen, and a player who tries again would gather more of them.
+// Only a driver asked for by name (SDL_VIDEODRIVER, as the tests do) may be one.
+void requireDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    bool invisible = !driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
+    if (!invisible || (asked && *asked)) return;
+    const char* x = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    std::string which = x && *x ? std::string("DISPLAY=") + x
+                        : wayland && *wayland ? std::string("WAYLAND_DISPLAY=") + wayland
+                                              : "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    throw std::runtime_error("no display could be opened (" + which + ")");
+}
+
+// The reason a screenshot failed, as the notice tells it to the player.
+std::string czechReason(std::error_code code) {
+    static const std::pair<std::errc, const char*> reasons[] = {
+        {std::errc::no_space_on_device, "disk je plný"},
+        {std::errc::permission_denied, "do složky nelze zapisovat"},
+        {std::errc::operation_not_permitted, "do složky nelze zapisovat"},
+        {std::errc::read_only_file_system, "do složky nelze zapisovat"},
+        {std::errc::no_such_file_or_directory, "složka neexistuje"},
+        {std::errc::not_a_directory, "složka neexistuje"},
+    };
+    for (const auto& [errc, text] : reasons)
+        if (code == errc) return text;
+    return "chyba zápisu";
+}
 }  // namespace
 
 SdlPlatform::SdlPlatform(std::filesystem::path data) : data_(std::move(data)) {
+    // Before SDL starts any thread, so that the signals reach only ours.
+    quitSignals_ = std::make_unique<QuitSignals>([] {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    });
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (timing()) SDL_Log("platform starts %.0f ms after start", processAgeMs());
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) throw std::runtime_error(SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0)
+        throw std::runtime_error(std::string("no display could be opened: ") + SDL_GetError());
+    requireDisplay();
     if (timing()) SDL_Log("video ready %.0f ms after start", processAgeMs());
     TTF_Init();
     settingsFile_ = settingsPath();
+    if (!settingsFile_.empty()) removeStaleTemporaries(settingsFile_);
     Loaded loaded = loadSettings(settingsFile_);
     if (loaded.warning) std::cerr << "trovanka2: " << *loaded.warning << "\n";
     settings_ = loaded.settings;
@@ -99,6 +143,7 @@ SdlPlatform::SdlPlatform(std::filesystem::path data) : data_(std::move(data)) {
 }
 
 SdlPlatform::~SdlPlatform() {
+    quitSignals_.reset();  // nothing wakes SDL's queue once it is gone
     if (audio_) {
         Mix_HaltChannel(-1);
         for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
@@ -209,11 +254,12 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     SDL_GetDisplayUsableBounds(0, &usable);
     int k = Viewport::wholeScale(usable.w, usable.h, w, h);
     Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
-    if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(form.title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * k, h * k, flags);
     if (!window_) throw std::runtime_error(SDL_GetError());
     if (timing()) SDL_Log("window made %.0f ms after start", processAgeMs());
     SDL_SetWindowMinimumSize(window_, w / 2, h / 2);
+    managed_ = windowManagerAnswers(window_);
+    if (settings_.fullscreen) setFullscreen(true);
     createRenderer();
     renderer_ = std::make_unique<Renderer>(sdl_, data_);
     renderer_->pictures().onReady = [type = picturesReady_] {
@@ -235,14 +281,25 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
     if (timing()) SDL_Log("window shown %.0f ms after start", processAgeMs());
-    updateViewport();
-    redraw();
-    if (timing()) SDL_Log("first frame shown %.0f ms after start", processAgeMs());
-    openAudio();
     try {
+        endOnMissingAsset([this] {
+            updateViewport();
+            redraw();
+        });
+        if (timing()) SDL_Log("first frame shown %.0f ms after start", processAgeMs());
+        openAudio();
         loop([] { return false; });
-    } catch (const forms::ProgramEnded&) {
-        // Ends at once: no question, nothing saved.
+    } catch (const forms::ProgramEnded& end) {
+        // A failure goes on to be reported; the player's ways out end here.
+        if (end.failure) throw;
+    }
+}
+
+void SdlPlatform::endOnMissingAsset(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const MissingAsset& e) {
+        desktop_->endProgram(e.what());
     }
 }
 
@@ -253,7 +310,12 @@ void SdlPlatform::runModal(const std::function<bool()>& done) {
 }
 
 void SdlPlatform::loop(const std::function<bool()>& done) {
+    endOnMissingAsset([&] { loopUntil(done); });
+}
+
+void SdlPlatform::loopUntil(const std::function<bool()>& done) {
     while (!done()) {
+        if (quitSignals_->received()) desktop_->endProgram();
         if (dirty_) {
             redraw();
             updateAmbience();
@@ -338,13 +400,13 @@ bool SdlPlatform::handleGlobalKey(const SDL_Event& e) {
 }
 
 void SdlPlatform::handle(const SDL_Event& e) {
-    if (e.type == SDL_QUIT) throw forms::ProgramEnded{};
+    if (e.type == SDL_QUIT) desktop_->endProgram();
     if (e.type == picturesReady_) {
         renderer_->pictures().collect();
         return;
     }
     if (e.type == SDL_WINDOWEVENT) {
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw forms::ProgramEnded{};
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) desktop_->endProgram();
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateViewport();
         // Only what shows or uncovers the picture needs drawing again.
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
@@ -478,41 +540,69 @@ void SdlPlatform::notify(std::string text) {
     dirty_ = true;
 }
 
-void SdlPlatform::saveSettings() {
-    if (auto problem = platform::saveSettings(settingsFile_, settings_))
+void SdlPlatform::saveSettings(const Settings& before) {
+    if (auto problem = platform::saveChangedSettings(settingsFile_, before, settings_))
         std::cerr << "trovanka2: " << *problem << "\n";
 }
 
 void SdlPlatform::toggleFullscreen() {
+    const Settings before = settings_;
     settings_.fullscreen = !settings_.fullscreen;
-    SDL_SetWindowFullscreen(window_, settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    setFullscreen(settings_.fullscreen);
     updateViewport();
-    saveSettings();
-    notify(settings_.fullscreen ? "Celá obrazovka (F11 zpět)" : "Hra v okně");
+    saveSettings(before);
+    notify(settings_.fullscreen ? N_("Celá obrazovka (F11 zpět)") : N_("Hra v okně"));
+}
+
+void SdlPlatform::setFullscreen(bool on) {
+    if (managed_) {
+        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        return;
+    }
+    // No window manager would answer SDL's request: the borderless window
+    // itself covers its display, and goes back where it was.
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) return;
+        SDL_SetWindowPosition(window_, screen.x, screen.y);
+        SDL_SetWindowSize(window_, screen.w, screen.h);
+        SDL_RaiseWindow(window_);
+    } else if (windowed_.w > 0) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
 }
 
 void SdlPlatform::toggleMute() {
+    const Settings before = settings_;
     settings_.muted = !settings_.muted;
     if (settings_.muted && audio_) Mix_HaltChannel(-1);
     playingAmbience_.clear();
     updateAmbience();
-    saveSettings();
-    notify(settings_.muted ? "Zvuk vypnut (Ctrl+M)" : "Zvuk zapnut");
+    saveSettings(before);
+    notify(settings_.muted ? N_("Zvuk vypnut (Ctrl+M)") : N_("Zvuk zapnut"));
 }
 
 void SdlPlatform::screenshot() {
     forms::Form* form = desktop_->front();
     if (!form) return;
+    PicturesFolder where = picturesFolder();
+    if (where.folder.empty()) {
+        std::cerr << "trovanka2: cannot write a screenshot: " << where.problem << "\n";
+        notify("Snímek se nepodařilo uložit: chybí složka na obrázky");
+        return;
+    }
     std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
-    std::filesystem::path folder = picturesFolder();
-    std::filesystem::path file = snapshotFile(folder, local);
+    std::filesystem::path file = snapshotFile(where.folder, local);
     // The logical canvas at 1×, drawn apart from the window.
     int w = forms::toPixels(form->rect().width), h = forms::toPixels(form->rect().height);
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* soft = canvas ? SDL_CreateSoftwareRenderer(canvas) : nullptr;
-    bool ok = false;
+    std::optional<WriteError> failed;
     if (soft) {
         {
             Renderer r(soft, data_);
@@ -520,12 +610,18 @@ void SdlPlatform::screenshot() {
             SDL_RenderPresent(soft);
         }
         SDL_DestroyRenderer(soft);
-        ok = !folder.empty() && IMG_SavePNG(canvas, utf8(file).c_str()) == 0;
+        failed = savePng(canvas, file);
+    } else {
+        failed = WriteError{std::make_error_code(std::errc::not_enough_memory),
+                            "cannot draw a screenshot: " + std::string(SDL_GetError())};
     }
     if (canvas) SDL_FreeSurface(canvas);
-    if (ok) notify("Snímek uložen: " + utf8(file.filename()));
-    else notify("Snímek se nepodařilo uložit");
-    if (!ok) std::cerr << "trovanka2: cannot write " << utf8(file) << ": " << SDL_GetError() << "\n";
+    if (!failed) {
+        notify(i18n::compose(N_("Snímek uložen: %s"), shownPath(file)));
+        return;
+    }
+    std::cerr << "trovanka2: " << failed->message << "\n";
+    notify(i18n::compose(N_("Snímek se nepodařilo uložit do %s"), shownPath(where.folder) + ": " + czechReason(failed->code)));
 }
 
 std::string SdlPlatform::clipboardText() {

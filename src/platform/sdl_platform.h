@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/quit_signals.h"
 #include "platform/renderer.h"
 #include "platform/settings.h"
 #include "platform/viewport.h"
@@ -47,6 +48,9 @@ private:
     void createRenderer();
     void openAudio();
     void loop(const std::function<bool()>& done);
+    void loopUntil(const std::function<bool()>& done);
+    // A picture or font that fails during play ends the game, naming the file.
+    void endOnMissingAsset(const std::function<void()>& work);
     void handle(const SDL_Event& e);
     bool handleGlobalKey(const SDL_Event& e);
     void handleMessageBox(const SDL_Event& e);
@@ -57,12 +61,14 @@ private:
     void loadPointers(int density);
     void freePointers();
     void toggleFullscreen();
+    void setFullscreen(bool on);
     void toggleMute();
     void screenshot();
     void notify(std::string text);
-    void saveSettings();
+    void saveSettings(const Settings& before);
     Mix_Chunk* sound(const std::filesystem::path& file);
 
+    std::unique_ptr<QuitSignals> quitSignals_;
     std::filesystem::path data_;
     forms::Desktop* desktop_ = nullptr;
     SDL_Window* window_ = nullptr;
@@ -80,6 +86,8 @@ private:
     bool hints_ = false;  // Tab held: every reachable hotspot outlined
     std::string notice_;
     std::uint64_t noticeUntil_ = 0;
+    bool managed_ = true;    // a window manager answers fullscreen requests
+    SDL_Rect windowed_{};    // where the window was before it covered the screen itself
     std::filesystem::path settingsFile_;
     Settings settings_;
     Uint32 picturesReady_ = 0;

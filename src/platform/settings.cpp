@@ -1,19 +1,9 @@
 #include "platform/settings.h"
 
-#ifdef _WIN32
-#include <io.h>
-#include <process.h>
-#else
-#include <unistd.h>
-#endif
-
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <sstream>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #ifdef _WIN32
 #include "platform/win32.h"
@@ -24,6 +14,9 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
+// Far beyond a real settings file: anything larger is not one.
+constexpr std::size_t kLargestFile = 64 * 1024;
+
 std::string trim(const std::string& s) {
     std::size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
     return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
@@ -52,6 +45,11 @@ std::optional<std::string> parse(const std::string& text, Settings& out) {
         std::size_t eq = line.find('=');
         if (eq == std::string::npos) return "line " + std::to_string(n) + " is not key=value";
         std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
+        if (section == "game" && key == "language") {
+            out.language = i18n::parseLanguage(value);
+            if (!out.language) return "line " + std::to_string(n) + ": language must be cs or en";
+            continue;
+        }
         bool* target = section == "window" && key == "fullscreen" ? &out.fullscreen
                        : section == "sound" && key == "muted"     ? &out.muted
                                                                   : nullptr;
@@ -62,17 +60,6 @@ std::optional<std::string> parse(const std::string& text, Settings& out) {
         *target = *v;
     }
     return std::nullopt;
-}
-}  // namespace
-
-namespace {
-// Flushes the file to the disk before it replaces the old one.
-bool syncToDisk(std::FILE* f) {
-#ifdef _WIN32
-    return _commit(_fileno(f)) == 0;
-#else
-    return fsync(fileno(f)) == 0;
-#endif
 }
 }  // namespace
 
@@ -107,17 +94,14 @@ fs::path savesFolder() {
 Loaded loadSettings(const fs::path& file) {
     Loaded result;
     if (file.empty()) return result;
-    std::error_code ec;
-    if (!fs::exists(file, ec) && !ec) return result;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in && fs::is_regular_file(file, ec)) text << in.rdbuf();
-    if (!in || in.bad() || !fs::is_regular_file(file, ec)) {
-        result.warning = "cannot read " + utf8(file) + "; using the default settings";
+    ReadResult read = readRegularFile(file, kLargestFile);
+    if (read.error == std::errc::no_such_file_or_directory) return result;
+    if (read.error) {
+        result.warning = "cannot read " + utf8(file) + ": " + read.problem + "; using the default settings";
         return result;
     }
     Settings s;
-    if (auto problem = parse(text.str(), s)) {
+    if (auto problem = parse(read.text, s)) {
         result.warning = utf8(file) + ": " + *problem + "; using the default settings";
         return result;
     }
@@ -132,23 +116,19 @@ std::optional<std::string> saveSettings(const fs::path& file, const Settings& s)
     if (ec) return "cannot create " + utf8(file.parent_path()) + ": " + ec.message();
     std::string text = "# Trovanka 2 remembers these between games.\n[window]\nfullscreen=" +
                        std::string(s.fullscreen ? "1" : "0") + "\n[sound]\nmuted=" + (s.muted ? "1" : "0") + "\n";
-    fs::path temp = file;
-    temp += ".tmp" + std::to_string(getpid());
-    std::FILE* f = openFile(temp, "wb");
-    if (!f) return "cannot write " + utf8(temp) + ": " + std::strerror(errno);
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = syncToDisk(f) && ok;
-    int err = errno;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) {
-        std::error_code renamed;
-        fs::rename(temp, file, renamed);  // replaces the old file on Windows too
-        if (!renamed) return std::nullopt;
-        err = renamed.value();
-    }
-    fs::remove(temp, ec);
-    return "cannot write " + utf8(file) + ": " + std::strerror(err);
+    if (s.language) text += "[game]\nlanguage=" + std::string(i18n::code(*s.language)) + "\n";
+    if (auto failed = writeWholeFile(file, text)) return failed->message;
+    return std::nullopt;
+}
+
+std::optional<std::string> saveChangedSettings(const fs::path& file, const Settings& before, const Settings& now) {
+    // Another game may have changed the other switch since this one started.
+    Loaded current = loadSettings(file);
+    Settings merged = current.warning ? now : current.settings;
+    if (before.fullscreen != now.fullscreen) merged.fullscreen = now.fullscreen;
+    if (before.muted != now.muted) merged.muted = now.muted;
+    if (before.language != now.language) merged.language = now.language;
+    return saveSettings(file, merged);
 }
 
 }  // namespace platform

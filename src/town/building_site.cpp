@@ -4,7 +4,7 @@
 
 namespace town {
 
-BuildingSite::BuildingSite(core::Game& game) : g(game) {
+BuildingSite::BuildingSite(core::Game& game) : Place(game) {
     nemocniceCLEAR.add(promluvchlapnemocnice);
     auto& s = g.state;
     auto& items = g.items;
@@ -41,6 +41,19 @@ BuildingSite::BuildingSite(core::Game& game) : g(game) {
         if (knife) g.endings.mrtev.show();
         if (knife) nemocniceCLEAR.hide();
     };
+
+    // The ways in and out come last: beneath every other hotspot of the scene.
+    nemocniceCLEAR.add(odejdiNemocnice);
+}
+
+void BuildingSite::connect() {
+    auto& map = g.map;
+    core::openDoors(g, {
+        {map.jdinemocnice, nemocniceCLEAR, map.mapa,
+         N_("Nemocnice se teprve staví, takže stojíš na staveništi. Před tebou je zeď a u ní obrovskej "
+         "chlupatej chlap.")},
+        {odejdiNemocnice, map.mapa, nemocniceCLEAR},
+    });
 }
 
 }  // namespace town

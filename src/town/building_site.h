@@ -1,19 +1,21 @@
 #pragma once
 // The building site of the new hospital, where a huge worker takes his break:
 // he sends the player for cigarettes and pays for them in acetone.
+#include "core/place.h"
 #include "core/scene.h"
 
 namespace town {
 
-struct BuildingSite {
+struct BuildingSite : core::Place {
     explicit BuildingSite(core::Game& game);
 
     forms::PictureBox nemocniceCLEAR{"nemocniceCLEAR", core::kSceneRect, core::scene("nemocniceCLEAR")};
     forms::Hotspot promluvchlapnemocnice{"promluvchlapnemocnice", {4080, 360, 1095, 1695}, forms::Pointer::Talk,
-                                         "Promluv s chlápkem"};
+                                         N_("Promluv s chlápkem")};
 
-private:
-    core::Game& g;
+    forms::Hotspot odejdiNemocnice{"odejdiNemocnice", {0, 6480, 2775, 1215}, forms::Pointer::Legs, N_("Odejít vodsaď")};
+
+    void connect() override;
 };
 
 }  // namespace town

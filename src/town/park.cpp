@@ -6,10 +6,10 @@ namespace town {
 
 namespace {
 constexpr std::int32_t kWithdrawal = 20000;
-constexpr const char* kSpareTheBum = "Nech toho chudáka na pokoji. Tuláky vražděj jenom největší zbabělci.";
+constexpr const char* kSpareTheBum = N_("Nech toho chudáka na pokoji. Tuláky vražděj jenom největší zbabělci.");
 }  // namespace
 
-Park::Park(core::Game& game) : g(game) {
+Park::Park(core::Game& game) : Place(game) {
     parkclear.add(bankomat);
     parkclear.add(párek);
     park2clear.add(tulákzblitej);
@@ -17,6 +17,22 @@ Park::Park(core::Game& game) : g(game) {
     wireCashMachine();
     wireCouple();
     wireBum();
+    // The ways in and out come last: beneath every other hotspot of the scene.
+    parkclear.add(odejdipark);
+    parkclear.add(jdipark2);
+    park2clear.add(odejdipark2);
+}
+
+void Park::connect() {
+    auto& map = g.map;
+    core::openDoors(g, {
+        {map.jdipark, parkclear, map.mapa,
+         N_("Přišel jsi do malýho slunnýho parčíku. Na lavičce se muchlujou dva zamilovaný hrdličky a hned "
+         "vedle lavičky k tvýmu překvapení stojí bankomat.")},
+        {jdipark2, park2clear, parkclear, N_("Přišel jsi k lavičce, na který leží somrák!")},
+        {odejdipark, map.mapa, parkclear},
+        {odejdipark2, parkclear, park2clear, N_("Vrátil ses zpět.")},
+    });
 }
 
 void Park::wireCashMachine() {

@@ -5,7 +5,7 @@
 
 namespace town {
 
-Pub::Pub(core::Game& game) : g(game) {
+Pub::Pub(core::Game& game) : Place(game) {
     // Top of the stacking first; the hotspots lie beneath every picture anyway.
     hospodaclear.add(chlappředhospodou);
     hospodaclear.add(cedule);
@@ -73,19 +73,59 @@ Pub::Pub(core::Game& game) : g(game) {
             items.líh.hide();
         }
     };
+
+    // The ways in and out come last: beneath every other hotspot of the scene.
+    hospodaclear.add(odejdiHospoda);
+    hospodaclear.add(jdiHospodain);
+    hospodainclear.add(odejdihospodain);
+}
+
+void Pub::connect() {
+    auto& s = g.state;
+    auto& map = g.map;
+    core::openDoors(g, {
+        {map.jdihospoda, hospodaclear, map.mapa,
+         N_("Stojíš před zaplivanou putykou. Přes umouněný okna je vidět pár štamgastů, jak do sebe lejou "
+         "jedno pivo za druhým.")},
+        {odejdiHospoda, map.mapa, hospodaclear},
+    });
+
+    // A T-shirt soiled by the bum keeps the player out.
+    g.platform.leadsTo(jdiHospodain, hospodainclear);
+    jdiHospodain.onClick = [this, &s] {
+        if (s.shirtdirty == 0) hospodainclear.show();
+        if (s.shirtdirty == 0) hospodaclear.hide();
+        if (s.shirtdirty == 0)
+            g.narrate("Vstoupil jsi do hospody. Je to taková útulná knajpa. Hospodskej je nějakej dredař (buřič).");
+        if (s.shirtdirty == 1) g.narrate("S pozvraceným trikem od tuláka tě nevpustí dovnitř.");
+    };
+
+    // Leaving after killing the landlord before witnesses is an arrest.
+    g.platform.leadsTo(odejdihospodain, hospodaclear);
+    odejdihospodain.onClick = [this, &s] {
+        if (s.witnessescaped == 0) hospodaclear.show();
+        if (s.witnessescaped == 0) hospodainclear.hide();
+        if (s.witnessescaped == 0) g.narrate("Vyšel jsi před putyku.");
+        if (s.witnessescaped == 1) hospodainclear.hide();
+        if (s.witnessescaped == 1) g.endings.chycen.show();
+        if (s.witnessescaped == 1)
+            g.narrate(
+                "Zabít hospodskýho před svědkama nebyl zrovna dobrej nápad. Chytili tě a dostal jsi doživotí, "
+                "takže dluh už je ti ukradenej. Jen si v base dávej bacha, až ti ve sprše upadne mejdlo.");
+    };
 }
 
 void Pub::wireShelf() {
     // No flags: a bottle once bought, or taken from a dead barman, is simply gone from the shelf.
     auto& items = g.items;
     town::stock(g, {.seller = barman, .shelf = kuprum, .item = items.rum, .price = 100,
-                    .purchaseLine = "Koupil sis rumíček za kilíčko.", .takeLine = "Vzal sis rum"});
+                    .purchaseLine = N_("Koupil sis rumíček za kilíčko."), .takeLine = N_("Vzal sis rum")});
     town::stock(g, {.seller = barman, .shelf = kupokena, .item = items.okena, .price = 50,
-                    .purchaseLine = "Nakoupil jsi iron, neboli oknočistič. Je dobrý s kolou (kofolou).",
-                    .takeLine = "Vzal sis iron"});
+                    .purchaseLine = N_("Nakoupil jsi iron, neboli oknočistič. Je dobrý s kolou (kofolou)."),
+                    .takeLine = N_("Vzal sis iron")});
     town::stock(g, {.seller = barman, .shelf = kuplíh, .item = items.líh, .price = 70,
-                    .purchaseLine = "Koupil sis technický líh (skwostně po něm pálí žáha).",
-                    .takeLine = "Vzal sis líh"});
+                    .purchaseLine = N_("Koupil sis technický líh (skwostně po něm pálí žáha)."),
+                    .takeLine = N_("Vzal sis líh")});
 }
 
 }  // namespace town

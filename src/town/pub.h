@@ -3,11 +3,12 @@
 // has called him) a strange man who buys the hanged man's envelope; and the
 // bar room, where a dreadlocked barman sells three bottles off the shelf and a
 // goblin may turn up to trade a secret for the spirit.
+#include "core/place.h"
 #include "core/scene.h"
 
 namespace town {
 
-struct Pub {
+struct Pub : core::Place {
     explicit Pub(core::Game& game);
 
     static constexpr forms::Pointer kEye = forms::Pointer::Eye;
@@ -16,10 +17,10 @@ struct Pub {
     forms::PictureBox hospodaclear{"hospodaclear", core::kSceneRect, core::scene("hospodaclear")};
     forms::PictureBox chlappředhospodou{"chlappředhospodou", {2880, 3820, 1485, 3735},
                                         core::thing("chlappředhospodou", kEye, "Prohlídnout chlapíka", false)};
-    forms::Hotspot cedule{"cedule", {2760, 960, 6255, 855}, kEye, "Jukni na ceduli"};
+    forms::Hotspot cedule{"cedule", {2760, 960, 6255, 855}, kEye, N_("Jukni na ceduli")};
 
     forms::PictureBox hospodainclear{"hospodainclear", core::kSceneRect, core::scene("hospodainclear")};
-    forms::Hotspot barman{"barman", {4680, 1200, 2055, 2535}, forms::Pointer::Talk, "Prohoď s barmanem slůvko"};
+    forms::Hotspot barman{"barman", {4680, 1200, 2055, 2535}, forms::Pointer::Talk, N_("Prohoď s barmanem slůvko")};
     // The body covers the barman painted in the scene.
     forms::PictureBox barmandeath{"barmandeath", {3600, 1050, 4545, 6585},
                                   core::thing("barmandeath", kEye, "Prohlídnout umrlýho dredaře", false)};
@@ -29,9 +30,15 @@ struct Pub {
     forms::PictureBox kupokena{"kupokena", {1200, 1330, 360, 705}, core::thing("kupokena", kBuy, "Kup iron - 50Kč")};
     forms::PictureBox kuplíh{"kuplíh", {600, 1290, 360, 765}, core::thing("kuplíh", kBuy, "Kup líh - 70Kč")};
 
+    // The ways in and out.
+    forms::Hotspot odejdiHospoda{"odejdiHospoda", {0, 7200, 2415, 495}, forms::Pointer::Legs};
+    forms::Hotspot jdiHospodain{"jdiHospodain", {4920, 3480, 2295, 3615}, forms::Pointer::Hand, N_("Vejdi do hospody")};
+    forms::Hotspot odejdihospodain{"odejdihospodain", {0, 6600, 2775, 1095}, forms::Pointer::Legs};
+
+    void connect() override;
+
 private:
     void wireShelf();
-    core::Game& g;
 };
 
 }  // namespace town

@@ -9,7 +9,7 @@ namespace {
 constexpr std::int32_t kShopkeepersCash = 300000;
 }
 
-Tobacconist::Tobacconist(core::Game& game) : g(game) {
+Tobacconist::Tobacconist(core::Game& game) : Place(game) {
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &prodavač, &prodavačdeath, &trafikachlap, &trafikachlapdeath, &kupcigarety, &kupsirky, &kupkabel,
              &kupčasopis})
@@ -17,32 +17,66 @@ Tobacconist::Tobacconist(core::Game& game) : g(game) {
     stockShelf();
     wireShopkeeper();
     wireCustomer();
+    // The ways in and out come last: beneath every other hotspot of the scene.
+    trafikaclear.add(odejditrafika);
+}
+
+void Tobacconist::connect() {
+    auto& s = g.state;
+    auto& map = g.map;
+
+    // The shop restocks cigarettes whenever the player comes in without a pack.
+    g.platform.leadsTo(map.jditrafika, trafikaclear);
+    map.jditrafika.onClick = [this, &s, &map] {
+        trafikaclear.show();
+        map.mapa.hide();
+        if (s.customergone == 0)
+            g.narrate(
+                "Jak jsi vešel, trafikant tě probodl pohledem. Je to nepříjemnej protiva, co pořád jen "
+                "remcá. V trafice je ještě jeden chlap.");
+        if (s.customergone == 1) g.narrate("Vešel jsi do trafiky.");
+        if (s.cigarettesbought == 0) kupcigarety.show();
+        if (s.cigarettesbought == 1) kupcigarety.hide();
+    };
+
+    // Leaving after a killing with a witness on the run is an arrest.
+    g.platform.leadsTo(odejditrafika, map.mapa);
+    odejditrafika.onClick = [this, &s, &map] {
+        if (s.witnessescaped == 0) trafikaclear.hide();
+        if (s.witnessescaped == 0) map.mapa.show();
+        if (s.witnessescaped == 1) trafikaclear.hide();
+        if (s.witnessescaped == 1)
+            g.narrate(
+                "Nezbavil ses svědků, a tak tě chytili. Nezaplacenej dluh už tě trápit nemusí, protože jsi "
+                "vyfasoval elektrický křeslo.");
+        if (s.witnessescaped == 1) g.endings.chycen.show();
+    };
 }
 
 void Tobacconist::stockShelf() {
     auto& items = g.items;
     const ShelfGood goods[] = {
         {.seller = prodavač, .shelf = kupcigarety, .item = items.cigarety, .price = 50,
-         .purchaseLine = "Koupil sis jedny cíga za 50Kč.", .takeLine = "Vzal sis cíčka",
+         .purchaseLine = N_("Koupil sis jedny cíga za 50Kč."), .takeLine = N_("Vzal sis cíčka"),
          .flag = &g.state.cigarettesbought},
         {.seller = prodavač, .shelf = kupčasopis, .item = items.časopis, .price = 120,
-         .purchaseLine = "Koupil sis časopis o počítačích za 120Kč.", .takeLine = "Vzal sis časopis"},
+         .purchaseLine = N_("Koupil sis časopis o počítačích za 120Kč."), .takeLine = N_("Vzal sis časopis")},
         {.seller = prodavač, .shelf = kupkabel, .item = items.kabel, .price = 700,
-         .purchaseLine = "Koupil sis telefonní kabel za 700Kč.", .takeLine = "Vzal sis kabel"},
+         .purchaseLine = N_("Koupil sis telefonní kabel za 700Kč."), .takeLine = N_("Vzal sis kabel")},
         // The matches cost far more than they are worth: the till rings only
         // when the player could afford them once more.
         {.seller = prodavač, .shelf = kupsirky, .item = items.sirky, .price = 10,
-         .purchaseLine = "Koupil sis sirky přemrštěnou cenu - 10Kč.", .takeLine = "Vzal sis sirky",
+         .purchaseLine = N_("Koupil sis sirky přemrštěnou cenu - 10Kč."), .takeLine = N_("Vzal sis sirky"),
          .paysBeforeSound = true},
     };
     for (const ShelfGood& good : goods) stock(g, good);
 }
 
 void Tobacconist::markGoodsFree() {
-    kupsirky.tooltip = "Seber sirky";
-    kupcigarety.tooltip = "Seber cigarety";
-    kupčasopis.tooltip = "Seber časopis";
-    kupkabel.tooltip = "seber kabel";
+    kupsirky.tooltip = N_("Seber sirky");
+    kupcigarety.tooltip = N_("Seber cigarety");
+    kupčasopis.tooltip = N_("Seber časopis");
+    kupkabel.tooltip = N_("seber kabel");
 }
 
 void Tobacconist::wireShopkeeper() {

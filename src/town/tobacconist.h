@@ -3,11 +3,12 @@
 // The shopkeeper carries the fortune the hero needs; killing him before the
 // customer's eyes ends in an arrest on leaving, and with him gone the shelf
 // is free for the taking.
+#include "core/place.h"
 #include "core/scene.h"
 
 namespace town {
 
-struct Tobacconist {
+struct Tobacconist : core::Place {
     explicit Tobacconist(core::Game& game);
 
     static constexpr forms::Pointer kTalk = forms::Pointer::Talk;
@@ -33,6 +34,10 @@ struct Tobacconist {
     forms::PictureBox kupčasopis{"kupčasopis", {11040, 4440, 945, 1215},
                                  core::thing("kupčasopis", kBuy, "kup časopis o počítačích za 120Kč")};
 
+    forms::Hotspot odejditrafika{"odejditrafika", {11040, 6720, 975, 975}, forms::Pointer::Legs, N_("Odejít z traficky")};
+
+    void connect() override;
+
 private:
     void stockShelf();
     void wireShopkeeper();
@@ -40,7 +45,6 @@ private:
     // With the shopkeeper gone the goods are there for the taking, and their
     // tool-tips say so from then on.
     void markGoodsFree();
-    core::Game& g;
 };
 
 }  // namespace town

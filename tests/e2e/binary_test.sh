@@ -74,6 +74,20 @@ check "a command that cannot be carried out exits with 1" test $status -eq 1
 check "the error names the line" grep -qx 'error: line 2: no control named nowhere' "$work/err2.txt"
 check "commands before the error ran" test "$(wc -l <"$work/out2.txt")" -eq 1
 
+# Scripts that cannot be read, or that no person wrote: each fails with 1 and
+# names what is wrong in one short line, reading no more than a line's worth.
+bad_input() {  # WHAT, what the error says, the command
+    timeout 60 bash -c "$3" >/dev/null 2>"$work/bad-err.txt"
+    check "$1 exits with 1" test $? -eq 1
+    check "$1: says '$2'" grep -q "$2" "$work/bad-err.txt"
+    check "$1: in a short message" test "$(wc -c <"$work/bad-err.txt")" -lt 200
+}
+bad_input "closed standard input" "cannot read the script" "'$game' --script - <&-"
+bad_input "a 10 MB line" "line 1: the line is longer than 131072 bytes" \
+    "head -c 10000000 /dev/zero | tr '\\0' a | '$game' --script -"
+bad_input "an endless line after a good one" "line 2: the line is longer than 131072 bytes" \
+    "(echo dump; cat /dev/zero) | '$game' --script -"
+
 # A folder is not a script.
 "$game" --script "$work" >"$work/out4.txt" 2>"$work/err4.txt"
 check "a folder given as the script exits with 1" test $? -eq 1

@@ -44,6 +44,10 @@ check "it reports no error" test ! -s "$work/elsewhere/err.txt"
 (cd "$work/built" && "$build/trovanka2" --script - --seed 3 <<<"$walk" >out.txt 2>&1)
 check "it draws the same pictures with the same fonts as the build folder's game" \
     cmp -s "$work/elsewhere/shot.png" "$work/built/shot.png"
+check "the English catalogue is installed as built" diff -r "$build/data/locale" "$data/locale"
+(cd "$work/elsewhere" && env -i PATH="$PATH" LANG=en_US.UTF-8 "$game" --script - --seed 3 <<<"$walk" >en.txt 2>&1)
+check "the installed game speaks English to an English system" \
+    grep -q '"narration":"You came home... it stinks"' "$work/elsewhere/en.txt"
 
 # A lost data folder is a clear start-up error naming the installed file.
 mv "$data/pictures" "$work/pictures.moved"

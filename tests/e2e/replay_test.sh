@@ -38,12 +38,26 @@ done
 check "the pointer glides from place to place" test "$(tr ';' '\n' <<<"$positions" | sort -u | grep -c .)" -ge 3
 
 # Esc ends the show and the game.
-xdotool key --window "$wid" Escape
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-check "Esc ends the replay" bash -c "! kill -0 $pid 2>/dev/null"
-kill "$pid" 2>/dev/null
-wait "$pid"
-check "and the game with 0" test $? -eq 0
+escape_ends() {  # WHAT: Esc in the window $wid ends the game $pid at once, with 0
+    xdotool key --window "$wid" Escape
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    check "$1" bash -c "! kill -0 $pid 2>/dev/null"
+    kill "$pid" 2>/dev/null
+    wait "$pid"
+    check "and the game with 0" test $? -eq 0
+}
+escape_ends "Esc ends the replay"
+
+# A script from a pipe whose writer never writes: the window still answers,
+# and Esc ends it.
+mkfifo "$work/silent"
+exec 4<>"$work/silent"  # the writer, holding the pipe open
+"$game" --replay "$work/silent" >/dev/null 2>&1 &
+pid=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trovanka 2$' | head -n 1)
+sleep 1
+escape_ends "a silent pipe does not freeze the window: Esc ends it"
+exec 4>&-
 
 # A line that cannot be played stops the game and names it.
 printf 'click přeskoč\nok\nclick nowhere\n' >"$work/bad.script"

@@ -14,7 +14,7 @@ namespace {
 
 // A game started as the program starts it: at the start-up window.
 struct StartUpSession : Session {
-    StartUp startUp{game};
+    StartUp& startUp = app.startUp;
     StartUpSession() : Session(Unshown{}) { startUp.Form1.show(); }
 
     // The warning blocks inside the click's handler, so a script that stops

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
-#include "core/script_hooks.h"
+#include "app/session.h"
 #include "platform/script.h"
 
 struct Session {
     platform::HeadlessPlatform host{TROVANKA_DATA_DIR};
-    forms::Desktop desktop{host};
-    core::Game game{host, desktop, 7u};
-    core::ScriptHooks hooks{game};
+    app::Session app{host, 7u};
+    forms::Desktop& desktop = app.desktop;
+    core::Game& game = app.game;
+    core::ScriptHooks& hooks = app.hooks;
     std::ostringstream out, err;
     platform::ScriptRunner runner{host, desktop, hooks, out};
     int status = 0;

@@ -9,10 +9,8 @@
 #include <set>
 #include <sstream>
 
-#include "core/game.h"
-#include "core/script_hooks.h"
-#include "intro/start_up.h"
 #include "platform/script.h"
+#include "played.h"
 
 using nlohmann::json;
 
@@ -22,31 +20,9 @@ const std::filesystem::path kWalkthroughs = std::filesystem::path(__FILE__).pare
 // Different seeds give different telephone numbers.
 constexpr std::uint32_t kSeeds[] = {1, 2, 2026};
 
-struct Played {
-    int status = 0;
-    std::string errors;
-    std::vector<json> printed;
-    json numbers;  // the two telephone numbers of the game, as it ended
-};
-
 Played play(const std::filesystem::path& file, std::uint32_t seed) {
-    platform::HeadlessPlatform host{TROVANKA_DATA_DIR};
-    forms::Desktop desktop{host};
-    core::Game game{host, desktop, seed};
-    intro::StartUp startUp{game};
-    core::ScriptHooks hooks{game};
-    std::ostringstream out, err;
-    platform::ScriptRunner runner{host, desktop, hooks, out};
-    // As the program does: the start-up window first, the game behind it.
-    startUp.Form1.show();
-    Played p;
     std::ifstream in(file);
-    p.status = runner.run(in, err);
-    p.numbers = {game.state.hangmannumber, game.state.secretdoornumber};
-    p.errors = err.str();
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) p.printed.push_back(json::parse(line));
-    return p;
+    return playScript(in, seed);
 }
 
 std::string text(const std::filesystem::path& file) {

@@ -1,11 +1,18 @@
 // The remembered fullscreen and mute switches: kept across runs, written so
 // that a crash never leaves half a file, and never a reason to fail.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <sstream>
 
+#include "platform/files.h"
 #include "platform/settings.h"
 #include "platform/snapshot.h"
 
@@ -99,4 +106,105 @@ TEST(Snapshot, ScreenshotsAreNamedByDateAndTimeAndNeverOverwrite) {
     EXPECT_EQ(first, f.root / "trovanka2-2026-12-13-014502.png");
     std::ofstream(first) << "x";
     EXPECT_EQ(platform::snapshotFile(f.root, when), f.root / "trovanka2-2026-12-13-014502-2.png");
+}
+
+// Settings beside other games and broken surroundings: a FIFO never blocks the
+// start, a second game keeps the first one's switch, a killed game's
+// temporary files go at the next start, and a failure names settings.ini.
+namespace {
+// Runs `load` on another thread; a FIFO that blocked it is opened for
+// writing to let it go, so that the test fails instead of hanging.
+std::optional<platform::Loaded> loadWithin(const fs::path& file, std::chrono::milliseconds limit) {
+    auto loading = std::async(std::launch::async, [&] { return platform::loadSettings(file); });
+    if (loading.wait_for(limit) == std::future_status::ready) return loading.get();
+    int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
+    loading.wait();
+    if (fd >= 0) ::close(fd);
+    return std::nullopt;
+}
+}  // namespace
+
+TEST(Settings, AFifoOrADeviceIsTheDefaultsAndOneWarningWithoutWaiting) {
+    Folder f;
+    ASSERT_EQ(::mkfifo((f.root / "settings.ini").c_str(), 0600), 0);
+    for (const fs::path& file : {f.root / "settings.ini", fs::path("/dev/zero")}) {
+        auto loaded = loadWithin(file, std::chrono::seconds(5));
+        ASSERT_TRUE(loaded) << file << " blocked the start";
+        EXPECT_EQ(loaded->settings, Settings{});
+        ASSERT_TRUE(loaded->warning) << file;
+        EXPECT_NE(loaded->warning->find("not a regular file"), std::string::npos) << *loaded->warning;
+        EXPECT_EQ(loaded->warning->find('\n'), std::string::npos);
+    }
+    // Nor is the FIFO replaced by a file of ours.
+    EXPECT_TRUE(platform::saveChangedSettings(f.root / "settings.ini", Settings{}, Settings{.muted = true}));
+    EXPECT_TRUE(fs::is_fifo(f.root / "settings.ini"));
+}
+
+TEST(Settings, TwoGamesAtOnceKeepEachOthersSwitch) {
+    Folder f;
+    fs::path file = f.root / "settings.ini";
+    // Both started with the defaults; the first mutes, then the second goes fullscreen.
+    Settings first, second;
+    ASSERT_EQ(platform::saveChangedSettings(file, first, Settings{.muted = true}), std::nullopt);
+    ASSERT_EQ(platform::saveChangedSettings(file, second, Settings{.fullscreen = true}), std::nullopt);
+    EXPECT_EQ(platform::loadSettings(file).settings, (Settings{.fullscreen = true, .muted = true}));
+    // The second unmutes: only that switch changes.
+    ASSERT_EQ(platform::saveChangedSettings(file, Settings{.fullscreen = true, .muted = true},
+                                            Settings{.fullscreen = true}),
+              std::nullopt);
+    EXPECT_EQ(platform::loadSettings(file).settings, (Settings{.fullscreen = true}));
+    // A damaged file is written whole from the game's own settings.
+    f.file("garbage");
+    ASSERT_EQ(platform::saveChangedSettings(file, Settings{}, Settings{.muted = true}), std::nullopt);
+    EXPECT_EQ(platform::loadSettings(file).settings, (Settings{.muted = true}));
+}
+
+TEST(Settings, TemporaryFilesOfKilledGamesGoAndOnlyThose) {
+    Folder f;
+    fs::path file = f.file("[sound]\nmuted=1\n");
+    // A process that has ended: its number is free until it is reused.
+    pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = "settings.ini.tmp" + std::to_string(gone);
+    const std::string alive = "settings.ini.tmp" + std::to_string(::getppid());
+    for (const std::string& name : {dead, alive, std::string("settings.ini.tmpx1"), std::string("other.ini.tmp1")})
+        std::ofstream(f.root / name) << "x";
+    platform::removeStaleTemporaries(file);
+    EXPECT_FALSE(fs::exists(f.root / dead)) << "its process is gone";
+    EXPECT_TRUE(fs::exists(f.root / alive)) << "a running game may be writing it";
+    EXPECT_TRUE(fs::exists(f.root / "settings.ini.tmpx1")) << "not of the game's naming";
+    EXPECT_TRUE(fs::exists(f.root / "other.ini.tmp1"));
+    EXPECT_TRUE(fs::exists(file));
+}
+
+TEST(Settings, AFailedWriteNamesTheSettingsFileNotItsTemporary) {
+    Folder f;
+    fs::path file = f.file("[window]\nfullscreen=1\n");
+    // The temporary name taken by a folder: the write fails, as in a folder
+    // the game may not write to (which root, running the tests, always may).
+    fs::create_directories(platform::temporaryFile(file));
+    auto problem = platform::saveSettings(file, Settings{.muted = true});
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find(file.string() + ":"), std::string::npos) << *problem;
+    EXPECT_EQ(problem->find(".tmp"), std::string::npos) << *problem;
+    EXPECT_NE(problem->find("Is a directory"), std::string::npos) << "the system's reason: " << *problem;
+    EXPECT_EQ(platform::loadSettings(file).settings, (Settings{.fullscreen = true}));
+}
+
+TEST(Settings, TheChosenLanguageIsKeptAndAWrongOneMeansTheDefaults) {
+    Folder f;
+    fs::path file = f.root / "settings.ini";
+    for (auto language : {std::optional{i18n::Language::English}, std::optional{i18n::Language::Czech},
+                          std::optional<i18n::Language>{}}) {
+        Settings s{true, false, language};
+        ASSERT_EQ(platform::saveSettings(file, s), std::nullopt);
+        EXPECT_EQ(platform::loadSettings(file).settings, s);
+    }
+    // An older file has no language: the system decides.
+    EXPECT_EQ(platform::loadSettings(f.file("[window]\nfullscreen=1\n")).settings.language, std::nullopt);
+    auto wrong = platform::loadSettings(f.file("[game]\nlanguage=klingon\n[window]\nfullscreen=1\n"));
+    EXPECT_EQ(wrong.settings, Settings{});
+    ASSERT_TRUE(wrong.warning);
+    EXPECT_NE(wrong.warning->find("language must be cs or en"), std::string::npos) << *wrong.warning;
 }

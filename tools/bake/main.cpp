@@ -5,12 +5,18 @@
 //     picture is rendered at N times its listed size from the same vectors, for windows
 //     that draw the game N times larger.
 //
+// bake [--scale N] --texts TABLE SRC_DIR OUT_DIR
+//     Bakes only the pictures that TABLE (picture, <text> id, words; see texts.hpp)
+//     gives other words, and the pictures composed on them, with those words swapped
+//     in: the pictures of another language, into their own OUT_DIR.
+//
 // bake --sheet SRC_DIR OUT_DIR FONT.ttf SHEET.png
 //     Draws a contact sheet of the pictures already baked into OUT_DIR.
 
 #include "manifest.hpp"
 #include "render.hpp"
 #include "sheet.hpp"
+#include "texts.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -73,7 +79,8 @@ struct Base {
 
 class Baker {
 public:
-    Baker(fs::path src, fs::path out, int scale = 1) : src_(std::move(src)), out_(std::move(out)), scale_(scale) {}
+    Baker(fs::path src, fs::path out, int scale = 1, fs::path texts = {})
+        : src_(std::move(src)), out_(std::move(out)), scale_(scale), texts_file_(std::move(texts)) {}
 
     int run() {
         if (!fs::is_directory(src_)) {
@@ -83,6 +90,7 @@ public:
         const std::vector<Manifest> manifests = read_manifests(src_, errors_);
         if (manifests.empty()) std::cerr << "bake: warning: no *.tsv manifest in " << src_.string() << "\n";
         warn_unlisted(manifests);
+        if (!texts_file_.empty()) texts_ = read_texts(texts_file_, errors_);
 
         std::error_code ec;
         fs::create_directories(out_, ec);
@@ -95,7 +103,12 @@ public:
         baker_time_ = modified("/proc/self/exe");
 
         for (const Manifest& manifest : manifests)
-            for (const Entry& entry : manifest.entries) bake_one(entry);
+            for (const Entry& entry : manifest.entries)
+                if (texts_file_.empty() || texts_.count(entry.name) ||
+                    (entry.placement && texts_.count(entry.placement->base)))
+                    bake_one(entry);
+        for (const auto& [name, swaps] : texts_)
+            if (!listed(manifests, name)) fail(texts_file_.string() + ": " + name + " is not a listed picture");
 
         for (const std::string& error : errors_) std::cerr << error << "\n";
         std::cout << "bake: " << baked_ << " baked, " << up_to_date_ << " up to date";
@@ -106,6 +119,23 @@ public:
 
 private:
     void fail(std::string message) { errors_.push_back("bake: " + std::move(message)); }
+
+    static bool listed(const std::vector<Manifest>& manifests, const std::string& name) {
+        for (const Manifest& m : manifests)
+            for (const Entry& e : m.entries)
+                if (e.name == name) return true;
+        return false;
+    }
+
+    // The picture's source, with the table's words swapped in when it has any.
+    Svg load(const std::string& name) const {
+        const fs::path path = source_of(src_, name);
+        auto swaps = texts_.find(name);
+        if (swaps == texts_.end()) return Svg(path);
+        std::ifstream in(path, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return Svg(swap_texts(text, swaps->second), path);
+    }
 
     void warn_unlisted(const std::vector<Manifest>& manifests) {
         std::set<std::string> listed;
@@ -133,6 +163,7 @@ private:
             return;
         }
         fs::file_time_type newest = std::max({modified(svg_path), modified(entry.manifest), baker_time_});
+        if (!texts_file_.empty()) newest = std::max(newest, modified(texts_file_));
         if (entry.placement) {
             const fs::path base_path = source_of(src_, entry.placement->base);
             if (!fs::is_regular_file(base_path)) {
@@ -152,7 +183,7 @@ private:
         }
 
         try {
-            const Svg svg(svg_path);
+            const Svg svg = load(entry.name);
             if (!svg.has_size()) {
                 fail(svg_file + " has no width and height in pixels on its root <svg>");
                 return;
@@ -207,7 +238,7 @@ private:
         Base& base = bases_[name];
         const std::string file = name + ".svg";
         try {
-            const Svg svg(source_of(src_, name));
+            const Svg svg = load(name);
             if (!svg.has_size()) {
                 fail(file + " (a base picture) has no width and height in pixels on its root <svg>");
                 return base;
@@ -235,6 +266,8 @@ private:
     fs::path src_;
     fs::path out_;
     int scale_ = 1;
+    fs::path texts_file_;
+    TextTable texts_;
     fs::file_time_type baker_time_ = fs::file_time_type::min();
     std::vector<std::string> errors_;
     std::map<std::string, Base> bases_;
@@ -243,7 +276,7 @@ private:
 };
 
 int usage() {
-    std::cerr << "usage: bake [--scale N] SRC_DIR OUT_DIR\n"
+    std::cerr << "usage: bake [--scale N] [--texts TABLE] SRC_DIR OUT_DIR\n"
                  "       bake --sheet SRC_DIR OUT_DIR FONT.ttf SHEET.png\n";
     return 2;
 }
@@ -259,12 +292,17 @@ int main(int argc, char** argv) {
         scale = std::stoi(args[1]);
         args.erase(args.begin(), args.begin() + 2);
     }
+    fs::path texts;
+    if (args.size() >= 2 && args[0] == "--texts") {
+        texts = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    }
     const bool sheet = !args.empty() && args[0] == "--sheet";
     if (sheet ? args.size() != 5 || scale != 1 : args.size() != 2) return bake::usage();
 
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     const int status = sheet ? bake::make_sheet(args[1], args[2], args[3], args[4])
-                             : bake::Baker(args[0], args[1], scale).run();
+                             : bake::Baker(args[0], args[1], scale, texts).run();
     IMG_Quit();
     return status;
 }

@@ -45,6 +45,19 @@ Svg::Svg(const fs::path& path) {
     has_size_ = rsvg_handle_get_intrinsic_size_in_pixels(raw, &width_, &height_);
 }
 
+Svg::Svg(const std::string& source, const fs::path& path) {
+    GError* error = nullptr;
+    GFile* base = g_file_new_for_path(path.c_str());
+    GInputStream* stream = g_memory_input_stream_new_from_data(source.data(), static_cast<gssize>(source.size()), nullptr);
+    RsvgHandle* raw = rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+    g_object_unref(stream);
+    g_object_unref(base);
+    if (!raw) throw std::runtime_error(take_message(error));
+    handle_.reset(raw, [](RsvgHandle* h) { g_object_unref(h); });
+    rsvg_handle_set_dpi(raw, 96.0);
+    has_size_ = rsvg_handle_get_intrinsic_size_in_pixels(raw, &width_, &height_);
+}
+
 void Svg::render(cairo_t* cr, double width, double height) const {
     const RsvgRectangle viewport{0.0, 0.0, width, height};
     GError* error = nullptr;

@@ -28,6 +28,8 @@ class Svg {
 public:
     // Throws std::runtime_error with librsvg's reason when the file cannot be parsed.
     explicit Svg(const std::filesystem::path& path);
+    // The source given as text; references to other files resolve beside `path`.
+    Svg(const std::string& source, const std::filesystem::path& path);
 
     // The root element's width and height in pixels, when it gives them in absolute units.
     bool has_size() const { return has_size_; }

@@ -337,3 +337,42 @@ TEST_F(Bake, ContactSheetShowsTheBakedPictures) {
 }
 
 }  // namespace
+
+namespace {
+// A sign: a full block in the first font that has one, covering the middle.
+std::string sign(const std::string& id, const std::string& text) {
+    return svg(60, 60, "<text id=\"" + id + "\" x=\"5\" y=\"50\" font-family=\"DejaVu Sans\" font-size=\"60\" " +
+                           "fill=\"#ff0000\">" + text + "</text>");
+}
+}  // namespace
+
+TEST_F(Bake, TextTableSwapsTheWordsOfItsPicturesOnly) {
+    file("cedule.svg", sign("nápis", "x"));
+    file("zeď.svg", svg(60, 60, rect(0, 0, 60, 60, "#0000c8")));
+    // A picture composed on the sign is baked again too: it shows the sign's new words.
+    file("kus.svg", svg(20, 20, ""));
+    file("a.tsv", "cedule\tjpg\t60\t60\nzeď\tjpg\t60\t60\nkus\tbmp\t20\t20\tcedule\t20\t20\n");
+    write_file(dir_ / "en.tsv", "# picture\tid\ttext\tattributes\ncedule\tnápis\t\u2588\tfill=#00a000 x=0\n");
+
+    const Result r = run(BAKE_EXE, {"--texts", (dir_ / "en.tsv").string(), src().string(), out().string()});
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_FALSE(fs::exists(out() / "zeď.jpg")) << "a picture the table leaves alone is not baked again";
+    const Image sign(out() / "cedule.jpg"), piece(out() / "kus.bmp");
+    ASSERT_TRUE(sign.loaded());
+    ASSERT_TRUE(piece.loaded());
+    EXPECT_PRED3(near, sign.at(25, 30), green, 40);
+    EXPECT_PRED3(near, piece.at(5, 10), green, 40);
+}
+
+TEST_F(Bake, TextTableNamesWhatItCannotSwap) {
+    file("cedule.svg", sign("nápis", "x"));
+    file("a.tsv", "cedule\tjpg\t60\t60\n");
+    write_file(dir_ / "en.tsv", "cedule\tnadpis\tEXIT\nokno\tw\tWINDOW\njen dvě\tpole\n");
+
+    const Result r = run(BAKE_EXE, {"--texts", (dir_ / "en.tsv").string(), src().string(), out().string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.errors.find("cedule.svg: no <text id=\"nadpis\">"), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find("okno is not a listed picture"), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find("en.tsv:3: expected picture, id, text"), std::string::npos) << r.errors;
+    EXPECT_FALSE(fs::exists(out() / "cedule.jpg"));
+}
