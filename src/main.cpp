@@ -4,6 +4,9 @@
 #include <fcntl.h>
 #include <getopt.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#endif
 
 #include <cerrno>
 #include <cstdint>
@@ -123,6 +126,14 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
+bool standardInputOpen() {
+#ifdef _WIN32
+    return _get_osfhandle(_fileno(stdin)) >= 0;
+#else
+    return ::fcntl(STDIN_FILENO, F_GETFD) != -1;
+#endif
+}
+
 int runScript(const Options& o, const std::filesystem::path& data) {
     platform::HeadlessPlatform host(data);
     app::Session game(host, o.seed);
@@ -132,7 +143,7 @@ int runScript(const Options& o, const std::filesystem::path& data) {
     game.startUp.Form1.show();
     if (*o.script == "-") {
         // A closed standard input is no empty script.
-        if (::fcntl(STDIN_FILENO, F_GETFD) == -1) {
+        if (!standardInputOpen()) {
             std::cerr << "trovanka2: cannot read the script from standard input: " << std::strerror(errno) << "\n";
             return 1;
         }
@@ -160,7 +171,7 @@ int runWindow(const Options& o, const std::filesystem::path& data) {
     std::optional<platform::script::FileSource> replayScript;
     std::optional<platform::Replay> replay;
     if (o.replay) {
-        replayScript.emplace(platform::pathFromUtf8(*o.replay));
+        replayScript.emplace(*o.replay);
         replay.emplace(game.desktop, game.hooks, *replayScript);
     }
     host.run(game.desktop, game.startUp.Form1);
@@ -199,8 +210,17 @@ int main(int argc, char** argv) {
     // The command line first, then settings.ini (the window only), then the system.
     std::optional<i18n::Language> chosen = options->language;
     if (!chosen && !options->script) chosen = platform::loadSettings(platform::settingsPath()).settings.language;
-    i18n::setLanguage(chosen ? *chosen : i18n::languageFromEnvironment([](const char* name) -> const char* {
-        return std::getenv(name);
+#ifdef _WIN32
+    // A Windows player sets no LANG: his Windows language stands in for it.
+    const std::string windowsLanguage = platform::win32::userLanguage();
+#endif
+    i18n::setLanguage(chosen ? *chosen : i18n::languageFromEnvironment([&](const char* name) -> const char* {
+        const char* value = std::getenv(name);
+#ifdef _WIN32
+        if ((!value || !*value) && std::string_view(name) == "LANG" && !windowsLanguage.empty())
+            return windowsLanguage.c_str();
+#endif
+        return value;
     }));
     i18n::setCatalogueFolder(data / "locale");
     try {

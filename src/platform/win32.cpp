@@ -32,6 +32,16 @@ std::filesystem::path knownFolder(KnownFolder which) {
     return result;
 }
 
+std::string userLanguage() {
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    if (LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH, 0) == 0)
+        return {};
+    // "en-US": ASCII letters and a dash, written the POSIX way.
+    std::string locale;
+    for (const wchar_t* c = name; *c; ++c) locale += *c == L'-' ? '_' : static_cast<char>(*c);
+    return locale;
+}
+
 namespace {
 // A standard handle that already leads somewhere (a file, a pipe, a console
 // the program was given) must not be replaced.
