@@ -48,6 +48,16 @@ bool replaceFile(const fs::path& from, const fs::path& to) {
     return false;
 }
 void removePath(const fs::path& p) { ::_wremove(p.c_str()); }
+// A device (NUL, CON) has no file to stat: it is asked once opened, which
+// changes nothing in a plain file as nothing is created or truncated.
+bool isDevice(const fs::path& p) {
+    int fd = ::_wopen(p.c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT);
+    if (fd < 0) return false;
+    FileStat st {};
+    bool device = ::_fstat64(fd, &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
+    ::_close(fd);
+    return device;
+}
 bool processGone(long pid) {
     HANDLE h = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
     if (!h) return GetLastError() == ERROR_INVALID_PARAMETER;
@@ -63,6 +73,10 @@ int statFd(int fd, FileStat& st) { return ::fstat(fd, &st); }
 int syncFd(int fd) { return ::fsync(fd); }
 bool replaceFile(const fs::path& from, const fs::path& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
 void removePath(const fs::path& p) { std::remove(p.c_str()); }
+bool isDevice(const fs::path& p) {
+    FileStat st {};
+    return statPath(p, st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
+}
 // kill with signal 0 only asks whether the process is there.
 bool processGone(long pid) { return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
 #endif
@@ -114,9 +128,7 @@ std::optional<WriteError> writeWholeFile(const fs::path& file, std::string_view 
 }
 
 std::optional<WriteError> writeWholeFileOrDevice(const fs::path& file, std::string_view bytes) {
-    FileStat st {};
-    if (statPath(file, st) != 0 || !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)))
-        return writeWholeFile(file, bytes);
+    if (!isDevice(file)) return writeWholeFile(file, bytes);
     Fd out{openPath(file, O_WRONLY | O_CLOEXEC | O_NOCTTY)};
     if (out.fd < 0 || !writeAll(out.fd, bytes)) return failure(file, lastError());
     return std::nullopt;
