@@ -128,7 +128,7 @@ ScriptRunner::ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, 
          }},
         {"show", [this](const Command& c) { control(c.arg(0)).setVisible(true); }},
         {"hide", [this](const Command& c) { control(c.arg(0)).setVisible(false); }},
-        {"screenshot", [this](const Command& c) { platform_.screenshot(desktop_, c.arg(0), !c.arg(1).empty()); }},
+        {"screenshot", [this](const Command& c) { platform_.screenshot(desktop_, pathFromUtf8(c.arg(0)), !c.arg(1).empty()); }},
     };
     script::requireEveryCommand(actions_, "the script mode");
 }
