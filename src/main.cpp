@@ -17,7 +17,11 @@
 #include <string>
 
 #include "app/session.h"
+#include "core/saves.h"
+#include "core/script_hooks.h"
 #include "i18n/i18n.h"
+#include "menu/menu_texts.h"
+#include "menu/pause_menu.h"
 #include "platform/paths.h"
 #include "platform/replay.h"
 #include "platform/script.h"
@@ -37,6 +41,7 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> replay;  // a script played in the window
     std::optional<std::uint32_t> seed;
+    std::optional<std::string> saves;  // the saves folder instead of the user's
     std::optional<i18n::Language> language;
     bool help = false;
     bool version = false;
@@ -57,6 +62,8 @@ void help() {
                  "                        FILE (- for standard input); see trovanka2(6)\n"
                  "      --replay=FILE   play the script FILE in the window, slowly enough to\n"
                  "                        watch; Esc stops it\n"
+                 "      --saves=DIR     keep saved games in DIR instead of\n"
+                 "                        $XDG_DATA_HOME/trovanka2/saves\n"
                  "      --help          display this help and exit\n"
                  "      --version       output version information and exit\n"
                  "\n"
@@ -93,10 +100,11 @@ std::uint32_t parseSeed(const std::string& v) {
 
 // GNU long options, with getopt_long's `--seed N`, `--seed=N` and unique prefixes.
 Options parse(int argc, char** argv) {
-    enum { Seed = 1, Script, Replay, Language, Help, Version };
+    enum { Seed = 1, Script, Replay, Saves, Language, Help, Version };
     static const option longOptions[] = {{"seed", required_argument, nullptr, Seed},
                                          {"script", required_argument, nullptr, Script},
                                          {"replay", required_argument, nullptr, Replay},
+                                         {"saves", required_argument, nullptr, Saves},
                                          {"language", required_argument, nullptr, Language},
                                          {"help", no_argument, nullptr, Help},
                                          {"version", no_argument, nullptr, Version},
@@ -109,6 +117,7 @@ Options parse(int argc, char** argv) {
             case Seed: o.seed = parseSeed(optarg); break;
             case Script: o.script = optarg; break;
             case Replay: o.replay = optarg; break;
+            case Saves: o.saves = optarg; break;
             case Language: o.language = parseLanguage(optarg); break;
             case Help: o.help = true; break;
             case Version: o.version = true; break;
@@ -134,13 +143,54 @@ bool standardInputOpen() {
 #endif
 }
 
+
+// Where the games are saved: --saves, else the user's data folder.
+core::SaveFolder saveFolder(const Options& o) {
+    return core::SaveFolder(o.saves ? platform::pathFromUtf8(*o.saves) : platform::savesFolder());
+}
+
+// The start-up window offers to continue an unfinished saved game.
+void offerContinue(intro::StartUp& startUp, core::Saves& saves, forms::Desktop& desktop) {
+    if (!saves.canContinue()) return;
+    startUp.offerContinue([&saves, &desktop] {
+        try {
+            saves.load(core::Saves::kAutosave);
+        } catch (const core::SaveError& e) {
+            desktop.messageBox(i18n::compose(menu::texts::kCannotLoad, e.what()));
+        }
+    });
+}
+
+// A game with its saves and its pause menu: what both modes add to a session.
+struct SavedSession {
+    SavedSession(app::Session& session, core::SaveFolder folder, bool autosave)
+        : saves(session.game, std::move(folder), autosave), pauseMenu(session.game, saves), hooks(session.game, &saves) {
+        hooks.menu = [this] { pauseMenu.open(); };
+    }
+    core::Saves saves;
+    menu::PauseMenu pauseMenu;
+    core::ScriptHooks hooks;
+};
+
+int playScript(const Options& o, platform::ScriptRunner& runner);
+
 int runScript(const Options& o, const std::filesystem::path& data) {
     platform::HeadlessPlatform host(data);
     app::Session game(host, o.seed);
     game.checkAssets(data);
-    platform::ScriptRunner runner(host, game.desktop, game.hooks, std::cout);
+    // A script never touches the player's own saves: without --saves it
+    // writes nothing by itself, and its own saves go to a folder it names.
+    SavedSession saved(game, saveFolder(o), o.saves.has_value());
+    platform::ScriptRunner runner(host, game.desktop, saved.hooks, std::cout);
+    if (o.saves) offerContinue(game.startUp, saved.saves, game.desktop);
     // A script starts where the program does: at the start-up window.
     game.startUp.Form1.show();
+    int status = playScript(o, runner);
+    saved.saves.autosaveNow();
+    return status;
+}
+
+int playScript(const Options& o, platform::ScriptRunner& runner) {
     if (*o.script == "-") {
         // A closed standard input is no empty script.
         if (!standardInputOpen()) {
@@ -166,15 +216,26 @@ int runWindow(const Options& o, const std::filesystem::path& data) {
     platform::SdlPlatform host(data);
     app::Session game(host, o.seed);
     game.checkAssets(data);
+    // The game is saved on every change of place and whenever the program
+    // ends (the X button, Ctrl+Q, closing the window, SIGTERM, SIGINT, the
+    // menu, a picture that cannot be drawn).
+    SavedSession saved(game, saveFolder(o), !o.replay);
+    if (!o.replay) offerContinue(game.startUp, saved.saves, game.desktop);
     // A replay plays its script in this window, at a pace a person can
     // follow, reading it as it comes without ever holding up the window.
     std::optional<platform::script::FileSource> replayScript;
     std::optional<platform::Replay> replay;
     if (o.replay) {
         replayScript.emplace(*o.replay);
-        replay.emplace(game.desktop, game.hooks, *replayScript);
+        replay.emplace(game.desktop, saved.hooks, *replayScript);
     }
-    host.run(game.desktop, game.startUp.Form1);
+    try {
+        host.run(game.desktop, game.startUp.Form1);
+    } catch (const forms::ProgramEnded&) {
+        saved.saves.autosaveNow();  // before the failure is told and the game ends
+        throw;
+    }
+    saved.saves.autosaveNow();
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "core/game.h"
 
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,11 @@ Game::Game(platform::Platform& p, forms::Desktop& d, std::optional<std::uint32_t
     desktop.addTimer(Timer1);
     Timer1.onTimer = [this] { Timer1_Timer(); };
     hra2.onLoad = [this] { Form_Load(); };
+    hra2.onKey = [this](forms::Key k) {
+        if (k != forms::Key::Escape || !openMenu) return false;
+        openMenu();
+        return true;
+    };
 }
 
 std::vector<Game::Scene> Game::scenes() {
@@ -85,6 +91,24 @@ void Game::wireAmbience() {
         {&edasOffice.Edovapracovnaclear, "ambience-factory.wav"},
     };
     for (const auto& [place, loop] : loops) platform.ambience(*place, loop);
+}
+
+std::string Game::randomState() const {
+    std::ostringstream out;
+    out << rng_;
+    return out.str();
+}
+
+bool Game::isRandomState(const std::string& text) {
+    std::istringstream in(text);
+    std::mt19937 rng;
+    in >> rng;
+    return !in.fail() && (in >> std::ws).eof();
+}
+
+void Game::setRandomState(const std::string& text) {
+    std::istringstream in(text);
+    in >> rng_;
 }
 
 double Game::rnd() { return static_cast<double>(rng_() >> 8) / 16777216.0; }

@@ -2,6 +2,7 @@
 // One whole game: the game window `hra2` with every control of every place,
 // the game state and the platform it plays on. Each test starts a new Game.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -77,6 +78,14 @@ public:
     };
     std::vector<Scene> scenes();
     std::vector<forms::PictureBox*> walkableScenes();
+
+    // The random numbers' generator as text, for a saved game.
+    std::string randomState() const;
+    static bool isRandomState(const std::string& text);
+    void setRandomState(const std::string& text);
+
+    // Opens the pause menu (Esc, the strip's menu button), when the program has one.
+    std::function<void()> openMenu;
 
     void narrate(std::string caption) { text.setCaption(std::move(caption)); }
     void play(std::string_view wave) { platform.playSound(wave); }

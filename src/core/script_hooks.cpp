@@ -100,4 +100,30 @@ void ScriptHooks::prepareDrag(Control& item, platform::Gestures& gestures) {
     if (inside(item, g.strip.inv)) scrollUntilReachable(item, gestures);
 }
 
+Saves& ScriptHooks::saves() {
+    if (!saves_) throw platform::ScriptError("saving is not available here");
+    return *saves_;
+}
+
+void ScriptHooks::save(const std::string& slot) {
+    try {
+        saves().save(slot);
+    } catch (const SaveError& e) {
+        throw platform::ScriptError(e.what());
+    }
+}
+
+void ScriptHooks::load(const std::string& slot) {
+    try {
+        saves().load(slot);
+    } catch (const SaveError& e) {
+        throw platform::ScriptError(e.what());
+    }
+}
+
+void ScriptHooks::openMenu() {
+    if (!menu) throw platform::ScriptError("there is no menu here");
+    menu();
+}
+
 }  // namespace core

@@ -20,6 +20,7 @@ constexpr const char* kHelpText =
 Strip::Strip(Game& game) : g(game) {
     inventory.add(help);
     inventory.add(konec);
+    inventory.add(nabídka);
     inventory.add(prachy);
     inventory.add(Picture2);
     inventory.add(Label2);
@@ -31,6 +32,10 @@ Strip::Strip(Game& game) : g(game) {
     konec.tooltip = N_("konec");
     konec.onClick = [this] { g.desktop.endProgram(); };
     help.onClick = [this] { g.desktop.messageBox(kHelpText); };
+    nabídka.tooltip = "menu (Esc)";
+    nabídka.onClick = [this] {
+        if (g.openMenu) g.openMenu();
+    };
 
     // Every press, movement and release over an end area moves the row one step.
     for (auto* handler : {&lefts.onMouseDown, &lefts.onMouseMove, &lefts.onMouseUp})

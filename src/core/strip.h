@@ -23,6 +23,8 @@ struct Strip {
                                 {.visible = false, .background = forms::colors::white}};
     forms::Button help{"help", {10680, 120, 735, 315}, "help", kButtonFont, forms::colors::white};
     forms::Button konec{"konec", {11640, 120, 255, 315}, "X", kButtonFont, forms::colors::white};
+    // Opens the pause menu, as Esc does.
+    forms::Button nabídka{"nabídka", {10680, 450, 225, 225}, "≡", kButtonFont, forms::colors::white};
     forms::Label Label2{"Label2", {10920, 440, 840, 240},
                         {.caption = N_("prachy"), .font = {.size = 9.75, .bold = true}, .back = forms::colors::white}};
     forms::TextBox prachy{"prachy", {10680, 720, 1335, 285}, kButtonFont};

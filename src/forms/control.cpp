@@ -122,6 +122,18 @@ void Label::setCaption(std::string caption) {
     invalidate();
 }
 
+void Button::setCaption(std::string caption) {
+    if (caption == caption_) return;
+    caption_ = std::move(caption);
+    invalidate();
+}
+
+void PictureBox::setPicture(std::string picture) {
+    if (picture == picture_) return;
+    picture_ = std::move(picture);
+    invalidate();
+}
+
 void Label::setFontSize(double points) {
     if (font_.size == points) return;
     font_.size = points;

@@ -114,6 +114,7 @@ public:
     Kind kind() const override { return Kind::PictureBox; }
 
     const std::string& picture() const { return picture_; }
+    void setPicture(std::string picture);
     const std::optional<Color>& background() const { return background_; }
     bool border() const { return border_; }
 
@@ -173,6 +174,7 @@ public:
            Color face = colors::buttonFace);
     Kind kind() const override { return Kind::Button; }
     const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption);
     const Font& font() const { return font_; }
     Color face() const { return face_; }
 

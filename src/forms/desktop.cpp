@@ -95,6 +95,10 @@ void Desktop::restartTooltip() {
     tipControl_ = nullptr;
 }
 
+void Desktop::settled() {
+    if (afterEvent && !message_) afterEvent();
+}
+
 void Desktop::mouseMove(Point p) {
     // A pointer that rests produces no movement events.
     if (p == mouse_) return;
@@ -107,6 +111,7 @@ void Desktop::mouseMove(Point p) {
     }
     Control* target = captured_ ? captured_ : hovered();
     if (target && target->onMouseMove) target->onMouseMove({MouseButton::Left, relative(*target, p)});
+    settled();
 }
 
 void Desktop::mouseDown(MouseButton b, Point p) {
@@ -129,6 +134,7 @@ void Desktop::mouseDown(MouseButton b, Point p) {
     }
     captured_ = target;
     if (target->onMouseDown) target->onMouseDown({b, relative(*target, p)});
+    settled();
 }
 
 void Desktop::mouseUp(MouseButton b, Point p) {
@@ -141,6 +147,7 @@ void Desktop::mouseUp(MouseButton b, Point p) {
         invalidate();
         Control* target = hovered();
         if (target && target->onDragDrop) target->onDragDrop(*source, relative(*target, p));
+        settled();
         return;
     }
     Control* c = captured_;
@@ -149,16 +156,39 @@ void Desktop::mouseUp(MouseButton b, Point p) {
     if (c->onMouseUp) c->onMouseUp({b, relative(*c, p)});
     // A press and a release on the same control make a click.
     if (b == MouseButton::Left && c->shown() && c->rectOnForm().contains(p) && c->onClick) c->onClick();
+    settled();
 }
 
 void Desktop::keyDown(Key k, bool shift) {
     if (message_) return;
+    Form* f = front();
+    if (f && f->onKey && f->onKey(k)) {
+        settled();
+        return;
+    }
     if (focus_ && focus_->shown()) focus_->key(k, shift);
+    settled();
 }
 
 void Desktop::textInput(std::string_view utf8) {
     if (message_) return;
     if (focus_ && focus_->shown()) focus_->insert(utf8);
+    settled();
+}
+
+Desktop::PointerState Desktop::pointerState() const {
+    std::uint64_t now = host_.now();
+    return {mouse_, now > restSince_ ? now - restSince_ : 0};
+}
+
+void Desktop::restorePointer(const PointerState& p) {
+    mouse_ = p.at;
+    captured_ = nullptr;
+    dragged_ = nullptr;
+    tipControl_ = nullptr;
+    std::uint64_t now = host_.now();
+    restSince_ = now > p.restedMs ? now - p.restedMs : 0;
+    invalidate();
 }
 
 std::optional<Desktop::Tip> Desktop::tooltip() const {
@@ -177,11 +207,34 @@ void Desktop::addTimer(Timer& timer) {
 
 void Desktop::scheduleTimer(Timer& t) { t.due_ = t.interval_ > 0 ? host_.now() + t.interval_ : 0; }
 
+std::optional<std::uint64_t> Desktop::timerRemaining(const Timer& t) const {
+    if (t.interval_ <= 0) return std::nullopt;
+    std::uint64_t now = pausedAt_ ? *pausedAt_ : host_.now();
+    return t.due_ > now ? t.due_ - now : 0;
+}
+
+void Desktop::restoreTimer(Timer& t, int interval, std::uint64_t remaining) {
+    t.interval_ = interval;
+    t.due_ = interval > 0 ? (pausedAt_ ? *pausedAt_ : host_.now()) + remaining : 0;
+}
+
+void Desktop::pauseTimers() {
+    if (!pausedAt_) pausedAt_ = host_.now();
+}
+
+void Desktop::resumeTimers() {
+    if (!pausedAt_) return;
+    std::uint64_t now = host_.now(), paused = now > *pausedAt_ ? now - *pausedAt_ : 0;
+    pausedAt_.reset();
+    for (Timer* t : timers_)
+        if (t->interval_ > 0 && t->pausable) t->due_ += paused;
+}
+
 std::optional<std::uint64_t> Desktop::nextDeadline() const {
     std::optional<std::uint64_t> next;
     auto consider = [&](std::uint64_t at) { next = next ? std::min(*next, at) : at; };
     for (const Timer* t : timers_)
-        if (t->interval_ > 0) consider(t->due_);
+        if (t->interval_ > 0 && !(pausedAt_ && t->pausable)) consider(t->due_);
     // The moment a tool-tip should appear needs a redraw.
     if (!tipControl_) {
         Control* c = hovered();
@@ -196,13 +249,16 @@ void Desktop::runDue() {
         tipControl_ = hovered();
         invalidate();
     }
+    bool fired = false;
     for (Timer* t : timers_) {
-        if (t->interval_ <= 0 || t->due_ > now) continue;
+        if ((pausedAt_ && t->pausable) || t->interval_ <= 0 || t->due_ > now) continue;
         // Missed ticks are not caught up: a late timer fires once.
         t->due_ += t->interval_;
         if (t->due_ <= now) t->due_ = now + t->interval_;
         if (t->onTimer) t->onTimer();
+        fired = true;
     }
+    if (fired) settled();
 }
 
 void Desktop::messageBox(std::string text) {

@@ -55,7 +55,7 @@ public:
     void mouseMove(Point p);
     void mouseDown(MouseButton b, Point p);
     void mouseUp(MouseButton b, Point p);
-    void keyDown(Key k, bool shift = false);
+    void keyDown(Key k, bool shift = false);  // the front form's onKey first
     void textInput(std::string_view utf8);
 
     Point mousePosition() const { return mouse_; }
@@ -74,8 +74,32 @@ public:
     };
     std::optional<Tip> tooltip() const;
 
+    // Called after each input or timer event has been handled to the end,
+    // never while a message box waits: the moment a game can be saved.
+    std::function<void()> afterEvent;
+
+    // The pointer as a saved game remembers it: where it rests and for how long.
+    struct PointerState {
+        Point at{-1, -1};
+        std::uint64_t restedMs = 0;
+    };
+    PointerState pointerState() const;
+    // Puts the pointer back without any event; no button is held after it.
+    void restorePointer(const PointerState& p);
+    // A button is held: something is captured or dragged.
+    bool buttonHeld() const { return captured_ || dragged_; }
+
     // Timers and other deadlines (the tool-tip delay).
     void addTimer(Timer& timer);
+    const std::vector<Timer*>& timers() const { return timers_; }
+    // How long until the timer fires next; nullopt when it is stopped.
+    std::optional<std::uint64_t> timerRemaining(const Timer& t) const;
+    // Sets the interval and the time to the next firing, without firing.
+    void restoreTimer(Timer& t, int interval, std::uint64_t remaining);
+    // While paused no timer fires; resuming keeps each one's time left.
+    void pauseTimers();
+    void resumeTimers();
+    bool timersPaused() const { return pausedAt_.has_value(); }
     std::optional<std::uint64_t> nextDeadline() const;
     void runDue();  // fires every timer that is due, each once
 
@@ -111,6 +135,8 @@ private:
     const Control* tipControl_ = nullptr;
     std::uint64_t restSince_ = 0;
     std::optional<std::string> message_;
+    std::optional<std::uint64_t> pausedAt_;
+    void settled();
 };
 
 }  // namespace forms

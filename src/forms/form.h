@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forms/control.h"
+#include "forms/textbox.h"
 
 namespace forms {
 
@@ -18,6 +19,9 @@ public:
     int interval() const { return interval_; }
     void setInterval(int ms);
     std::function<void()> onTimer;
+    // The game's timers stand still while it is paused; one that drives the
+    // program itself (a replay reading its script) keeps running.
+    bool pausable = true;
 
 private:
     friend class Desktop;
@@ -41,6 +45,9 @@ public:
 
     void show();  // loads first, then shows and brings to the front
     bool loaded() const { return loaded_; }
+    // A restored game marks its forms loaded so that showing them later does
+    // not start a new game over it.
+    void setLoaded(bool loaded) { loaded_ = loaded; }
 
     // Every control of the form, in the order they were added.
     const std::vector<Control*>& declared() const { return declared_; }
@@ -48,6 +55,12 @@ public:
 
     std::function<void()> onLoad;
     std::string icon;  // the picture of the window's icon; empty for the platform's own
+    // Drawn over the visible form beneath it, which shows dimmed (a menu).
+    bool overlay = false;
+    // Part of a saved game; false for windows that are not, as a menu.
+    bool saved = true;
+    // Keys the front form gets before the focused text box; true when used.
+    std::function<bool(Key)> onKey;
 
 private:
     friend class Container;

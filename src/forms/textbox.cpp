@@ -82,6 +82,12 @@ void TextBox::setText(std::string_view text) {
     changed();
 }
 
+void TextBox::restore(std::string_view text, std::size_t caret, std::size_t anchor) {
+    text_ = std::string(clip(sanitizeUtf8(text), kMaxBytes));
+    setCaret(anchor);
+    setCaret(caret, true);
+}
+
 std::size_t TextBox::selectionStart() const { return std::min(anchor_, caret_); }
 std::size_t TextBox::selectionEnd() const { return std::max(anchor_, caret_); }
 

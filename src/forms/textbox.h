@@ -9,7 +9,7 @@
 
 namespace forms {
 
-enum class Key { Left, Right, Home, End, Backspace, Delete, SelectAll, Return, Escape, Tab };
+enum class Key { Left, Right, Up, Down, Home, End, Backspace, Delete, SelectAll, Return, Escape, Tab };
 
 class TextBox : public Control {
 public:
@@ -31,6 +31,10 @@ public:
     std::size_t selectionEnd() const;
     bool hasSelection() const { return anchor_ != caret_; }
     void setCaret(std::size_t offset, bool extend = false);
+    // Puts back a text, caret and selection as they were, without onChange:
+    // a loaded game is not a player's typing.
+    void restore(std::string_view text, std::size_t caret, std::size_t anchor);
+    std::size_t anchor() const { return anchor_; }
 
     void insert(std::string_view typed);  // replaces the selection
     void key(Key k, bool shift = false);

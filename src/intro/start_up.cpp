@@ -26,7 +26,7 @@ const char* const StartUp::kWarning =
     "nervů ani dobrého vkusu. Kliknutím na OK potvrzuješ, že hraješ na vlastní nebezpečí.");
 
 StartUp::StartUp(core::Game& game) : g(game) {
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&přeskoč, &konec, &úvod, &intro05, &intro04,
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&přeskoč, &konec, &pokračovat, &úvod, &intro05, &intro04,
                                                                     &intro03, &Fabrika, &intro01})
         Form1.add(*c);
     úvod.add(text1);
@@ -36,6 +36,8 @@ StartUp::StartUp(core::Game& game) : g(game) {
     Fabrika.add(Label2);
     intro01.add(text);
     přeskoč.tooltip = N_("ukončit hru");
+    pokračovat.tooltip = N_("vrátit se do rozehrané hry");
+    pokračovat.hide();
     konec.tooltip = N_("ukončit hru");
     Form1.icon = "Form1";
     g.desktop.addForm(Form1);
@@ -85,6 +87,11 @@ StartUp::StartUp(core::Game& game) : g(game) {
         Form1.hide();
     };
     konec.onClick = [this] { g.desktop.endProgram(); };
+}
+
+void StartUp::offerContinue(std::function<void()> resume) {
+    pokračovat.onClick = std::move(resume);
+    pokračovat.show();
 }
 
 // Each test reads the caption afresh, so one click moves the card on by

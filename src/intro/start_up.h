@@ -15,6 +15,9 @@ class StartUp {
 public:
     explicit StartUp(core::Game& game);
 
+    // Offers to continue the saved game: a click runs `resume`.
+    void offerContinue(std::function<void()> resume);
+
     // The window is titled like the game: the desktop's task bar shows it.
     forms::Form Form1{"Form1", 11985, 9000, "Trovanka 2", forms::colors::black};
 
@@ -22,6 +25,8 @@ public:
     // over the cards and the slides.
     forms::Button přeskoč{"přeskoč", {9960, 120, 1575, 255}, N_("přeskoč intro"), kButtonFont, kLightGrey};
     forms::Button konec{"konec", {11640, 120, 255, 255}, "X", kButtonFont, kLightGrey};
+    // Shown only when an unfinished game was saved when the program last ended.
+    forms::Button pokračovat{"pokračovat", {8280, 120, 1575, 255}, "Pokračovat", kButtonFont, kLightGrey};
     // The title card; larger than the window, so any click beside the text is its own.
     forms::PictureBox úvod{"úvod", {0, 0, 15375, 11535}, {.background = forms::colors::black}};
     forms::Label text1{"text1", {3360, 3720, 5895, 1575},

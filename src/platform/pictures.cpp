@@ -45,7 +45,22 @@ Pictures::~Pictures() {
             if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
 }
 
+void Pictures::define(const std::string& name, std::string png) {
+    std::lock_guard lock(definedMutex_);
+    defined_.emplace(name, std::move(png));
+}
+
 SDL_Surface* Pictures::decode(const std::string& name, int density) const {
+    {
+        std::lock_guard lock(definedMutex_);
+        if (auto it = defined_.find(name); it != defined_.end()) {
+            SDL_Surface* raw = IMG_Load_RW(SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size())), 1);
+            SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, format_, 0) : nullptr;
+            if (raw) SDL_FreeSurface(raw);
+            if (s) s->userdata = reinterpret_cast<void*>(std::intptr_t{1});
+            return s;
+        }
+    }
     // A picture missing from the large set is drawn from the small one.
     for (int d = density; d >= 1; --d) {
         std::filesystem::path file = picturePath(d == 2 ? data_ / "2x" : data_, name);

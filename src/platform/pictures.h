@@ -40,6 +40,10 @@ public:
     std::filesystem::path file(const std::string& name) const;
     // The picture with the white around it made transparent (the drag ghost).
     const Picture* cutOut(const std::string& name);
+    // A picture that is not a file: PNG bytes under a name of its own (the
+    // thumbnails of saved games). A name is defined once.
+    void define(const std::string& name, std::string png);
+
     // Decodes these in the background, first to last, unless already done;
     // they stay near (never released) until the next prefetch.
     void prefetch(std::vector<std::string> names);
@@ -93,6 +97,9 @@ private:
     std::uint64_t frame_ = 1;
     std::size_t bytes_ = 0;
     std::size_t budget_ = 32u << 20;
+
+    mutable std::mutex definedMutex_;
+    std::unordered_map<std::string, std::string> defined_;  // decoded on either thread
 
     std::mutex mutex_;
     std::condition_variable wake_;

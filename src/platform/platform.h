@@ -1,9 +1,11 @@
 #pragma once
 // What the game needs from the machine beyond the toolkit's host: sounds and
 // the time of day. The game sees only this interface, never SDL.
+#include <string>
 #include <string_view>
 
 #include "forms/desktop.h"
+#include "i18n/i18n.h"
 
 namespace platform {
 
@@ -15,6 +17,26 @@ public:
     // Seconds since local midnight, with their fraction: the machine's
     // clock on every platform.
     double secondsSinceMidnight() const;
+    // The form as a small PNG picture (160 × 120) for a saved game's entry
+    // in the menu; empty where nothing is drawn.
+    virtual std::string thumbnailPng(const forms::Form& form) {
+        (void)form;
+        return {};
+    }
+    // Makes PNG bytes drawable as the picture `name` (a saved game's thumbnail).
+    virtual void definePicture(const std::string& name, std::string png) {
+        (void)name;
+        (void)png;
+    }
+    // The sound volume, 0 to 100, and fullscreen: the menu's settings.
+    virtual int volume() const { return 100; }
+    virtual void setVolume(int percent) { (void)percent; }
+    virtual bool fullscreen() const { return false; }
+    virtual void setFullscreen(bool on) { (void)on; }
+    // The language the game speaks; the window remembers a choice made in the menu.
+    virtual i18n::Language language() const { return i18n::language(); }
+    virtual void setLanguage(i18n::Language language) { i18n::setLanguage(language); }
+
     // While `place` is shown, the wave file `loop` plays quietly over and over
     // beneath the sounds; the mute silences it too. A platform without sound
     // ignores it.

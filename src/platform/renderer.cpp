@@ -242,16 +242,35 @@ void Renderer::draw(const forms::Desktop& desktop, const forms::Form& form, Opti
     SDL_Rect whole{0, 0, forms::toPixels(form.rect().width), forms::toPixels(form.rect().height)};
     canvas_ = whole;
     // One pass over the pixels where the canvas fills the output, two with bars.
-    setColor(bars_ ? kBars : form.background());
+    // An overlay (the menu) shows over the form beneath it, dimmed.
+    const forms::Form* beneath = form.overlay ? formBeneath(desktop, form) : nullptr;
+    const forms::Form& ground = beneath ? *beneath : form;
+    setColor(bars_ ? kBars : ground.background());
     SDL_RenderClear(sdl_);
-    if (bars_ && form.background() != kBars) fill(whole, form.background());
+    if (bars_ && ground.background() != kBars) fill(whole, ground.background());
+    if (beneath) {
+        drawChildren(*beneath, {0, 0, whole.w, whole.h}, whole);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        setColor(kBars, kDimAlpha);
+        SDL_RenderFillRect(sdl_, &whole);
+    }
     drawChildren(form, {0, 0, whole.w, whole.h}, whole);
     SDL_RenderSetClipRect(sdl_, nullptr);
+    if (options.pictureOnly) return;
     if (options.outlines || options.hints) drawOutlines(form, options.hints);
     drawGhost(desktop);
     drawTooltip(desktop);
     if (desktop.messageBoxText()) drawMessageBox(*desktop.messageBoxText(), options.okPressed);
     if (!options.notice.empty()) drawNotice(options.notice);
+}
+
+const forms::Form* Renderer::formBeneath(const forms::Desktop& desktop, const forms::Form& form) {
+    bool past = false;
+    for (const forms::Form* f : desktop.forms()) {
+        if (past && f->visible()) return f;
+        past = past || f == &form;
+    }
+    return nullptr;
 }
 
 void Renderer::drawChildren(const forms::Container& c, SDL_Rect origin, SDL_Rect clip) {

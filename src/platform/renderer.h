@@ -37,6 +37,7 @@ public:
         bool okPressed = false;  // the message box's OK button drawn pressed
         bool hints = false;      // the same hotspots outlined in the game's own style
         std::string_view notice;  // a short confirmation in the corner
+        bool pictureOnly = false;  // the form alone: no pointer's tip, ghost or message box
     };
     void draw(const forms::Desktop& desktop, const forms::Form& form, Options options);
     // The colour of the bars beside the canvas: the narration's black.
@@ -48,6 +49,9 @@ public:
     SDL_Rect messageBoxOkRect(const std::string& text);
 
 private:
+    // How dark the form beneath an overlay gets.
+    static constexpr Uint8 kDimAlpha = 160;
+    static const forms::Form* formBeneath(const forms::Desktop& desktop, const forms::Form& form);
     // A drawn text, kept until what it shows changes.
     struct Text {
         std::string text;

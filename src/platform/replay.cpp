@@ -87,8 +87,21 @@ Replay::Replay(forms::Desktop& desktop, ScriptHooks& hooks, script::Source& scri
         {"show", [this](const Command& c) { control(c.arg(0)).setVisible(true); }},
         {"hide", [this](const Command& c) { control(c.arg(0)).setVisible(false); }},
         {"screenshot", nothing},
+        // Saves and loads as the script mode does, into the same folder.
+        {"save", [this](const Command& c) { hooks_.save(c.arg(0)); }},
+        {"load",
+         [this](const Command& c) {
+             hooks_.load(c.arg(0));
+             held_ = false;  // the loaded game holds no button
+         }},
+        {"menu",
+         [this](const Command&) {
+             if (desktop_.messageBoxText()) throw ScriptError("a message box is open");
+             hooks_.openMenu();
+         }},
     };
     script::requireEveryCommand(actions_, "the replay");
+    timer_.pausable = false;  // the replay goes on through the pause menu
     desktop_.addTimer(timer_);
     timer_.onTimer = [this] { tick(); };
     timer_.setInterval(kFrameMs);

@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "platform/renderer.h"
 #include "platform/snapshot.h"
+#include "platform/thumbnail.h"
 
 namespace platform {
 
@@ -44,7 +45,9 @@ struct HeadlessPlatform::Canvas {
 HeadlessPlatform::HeadlessPlatform(std::filesystem::path data) : data_(std::move(data)) { TTF_Init(); }
 
 HeadlessPlatform::~HeadlessPlatform() {
+    // Both hold fonts, which must close before the font library does.
     canvas_.reset();
+    thumbnails_.reset();
     TTF_Quit();
 }
 
@@ -91,8 +94,19 @@ void HeadlessPlatform::screenshot(forms::Desktop& desktop, const std::filesystem
     if (auto failed = savePng(canvas_->surface, file)) throw ScriptError(failed->message);
 }
 
+std::string HeadlessPlatform::thumbnailPng(const forms::Form& form) {
+    if (!form.desktop()) return {};
+    if (!thumbnails_) thumbnails_ = std::make_unique<Thumbnails>(data_);
+    return thumbnails_->make(*form.desktop(), form);
+}
+
+void HeadlessPlatform::definePicture(const std::string& name, std::string png) {
+    if (canvas_) canvas_->renderer->pictures().define(name, png);
+    defined_.emplace(name, std::move(png));
+}
+
 ScriptRunner::ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, ScriptHooks& hooks, std::ostream& out)
-    : platform_(platform), desktop_(desktop), hooks_(hooks), out_(out) {
+    : platform_(&platform), desktop_(&desktop), hooks_(&hooks), out_(out) {
     using script::Command;
     auto print = [this](const ordered_json& j) {
         out_ << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
@@ -110,10 +124,10 @@ ScriptRunner::ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, 
         {"type", [this](const Command& c) { type(c); }},
         {"ok",
          [this](const Command&) {
-             if (!desktop_.messageBoxText()) throw ScriptError("no message box is open");
-             desktop_.dismissMessageBox();
+             if (!desktop_->messageBoxText()) throw ScriptError("no message box is open");
+             desktop_->dismissMessageBox();
          }},
-        {"wait", [this](const Command& c) { platform_.advance(static_cast<std::uint64_t>(c.number(0)), desktop_); }},
+        {"wait", [this](const Command& c) { platform_->advance(static_cast<std::uint64_t>(c.number(0)), *desktop_); }},
         {"dump", [this, print](const Command&) { print(dump()); }},
         {"read",
          [this](const Command& c) {
@@ -124,13 +138,32 @@ ScriptRunner::ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, 
         {"get", [this, print](const Command& c) { print(describe(control(c.arg(0)))); }},
         {"set",
          [this](const Command& c) {
-             if (!hooks_.setVar(c.arg(0), c.number(1))) throw ScriptError("no variable named " + script::head(c.arg(0)));
+             if (!hooks_->setVar(c.arg(0), c.number(1))) throw ScriptError("no variable named " + script::head(c.arg(0)));
          }},
         {"show", [this](const Command& c) { control(c.arg(0)).setVisible(true); }},
         {"hide", [this](const Command& c) { control(c.arg(0)).setVisible(false); }},
-        {"screenshot", [this](const Command& c) { platform_.screenshot(desktop_, pathFromUtf8(c.arg(0)), !c.arg(1).empty()); }},
+        {"screenshot", [this](const Command& c) { platform_->screenshot(*desktop_, pathFromUtf8(c.arg(0)), !c.arg(1).empty()); }},
+        {"save", [this](const Command& c) { hooks_->save(c.arg(0)); }},
+        {"load",
+         [this](const Command& c) {
+             hooks_->load(c.arg(0));
+             held_ = false;  // the loaded game holds no button
+         }},
+        {"menu",
+         [this](const Command&) {
+             if (desktop_->messageBoxText()) throw ScriptError("a message box is open");
+             hooks_->openMenu();
+         }},
     };
     script::requireEveryCommand(actions_, "the script mode");
+}
+
+void ScriptRunner::rebind(HeadlessPlatform& platform, forms::Desktop& desktop, ScriptHooks& hooks) {
+    platform_->step = nullptr;
+    platform_ = &platform;
+    desktop_ = &desktop;
+    hooks_ = &hooks;
+    platform_->step = [this] { return step(); };
 }
 
 int ScriptRunner::run(std::istream& in, std::ostream& err) {
@@ -140,10 +173,10 @@ int ScriptRunner::run(std::istream& in, std::ostream& err) {
 
 int ScriptRunner::run(script::Source& in, std::ostream& err) {
     reader_.emplace(in, numbers_);
-    platform_.step = [this] { return step(); };
+    platform_->step = [this] { return step(); };
     try {
-        while (step()) {
-        }
+        while (step())
+            if (afterLine) afterLine();
         return 0;
     } catch (const forms::ProgramEnded&) {
         out_ << "{\"ended\":true}" << std::endl;
@@ -182,37 +215,37 @@ std::optional<Point> reachablePoint(const forms::Desktop& desktop, const Control
     return std::nullopt;
 }
 
-std::optional<Point> ScriptRunner::reachablePoint(const Control& c) { return platform::reachablePoint(desktop_, c); }
+std::optional<Point> ScriptRunner::reachablePoint(const Control& c) { return platform::reachablePoint(*desktop_, c); }
 
-void ScriptRunner::move(Point p) { desktop_.mouseMove(p); }
+void ScriptRunner::move(Point p) { desktop_->mouseMove(p); }
 
 Control& ScriptRunner::reachable(const std::string& name) {
     Control& c = control(name);
-    if (desktop_.messageBoxText()) throw ScriptError("a message box blocks " + script::head(name));
+    if (desktop_->messageBoxText()) throw ScriptError("a message box blocks " + script::head(name));
     return c;
 }
 
 void ScriptRunner::letGo() {
     if (!held_) return;
     held_ = false;
-    desktop_.mouseUp(forms::MouseButton::Left, desktop_.mousePosition());
+    desktop_->mouseUp(forms::MouseButton::Left, desktop_->mousePosition());
 }
 
 void ScriptRunner::requireOwnVisibility(const Control& c) {
     // Refused before the strip is brought up, so a failed command moves nothing.
     if (!c.visible()) throw ScriptError(c.name() + " is hidden");
-    if (c.form() != desktop_.front()) throw ScriptError(c.name() + " is not in the front window");
+    if (c.form() != desktop_->front()) throw ScriptError(c.name() + " is not in the front window");
 }
 
 void ScriptRunner::click(Control& c) {
     requireOwnVisibility(c);
     letGo();
-    hooks_.prepareClick(c, *this);
+    hooks_->prepareClick(c, *this);
     auto p = reachablePoint(c);
     if (!p) throw ScriptError(c.name() + (c.shown() ? " is covered" : " is hidden"));
     move(*p);
-    desktop_.mouseDown(forms::MouseButton::Left, *p);
-    desktop_.mouseUp(forms::MouseButton::Left, *p);
+    desktop_->mouseDown(forms::MouseButton::Left, *p);
+    desktop_->mouseUp(forms::MouseButton::Left, *p);
 }
 
 void ScriptRunner::drop(Control& item, Control& target) {
@@ -220,22 +253,22 @@ void ScriptRunner::drop(Control& item, Control& target) {
     requireOwnVisibility(item);
     requireOwnVisibility(target);
     letGo();
-    hooks_.prepareDrag(item, *this);
+    hooks_->prepareDrag(item, *this);
     auto from = reachablePoint(item);
     if (!from) throw ScriptError(item.name() + (item.shown() ? " is covered" : " is hidden"));
     move(*from);
-    desktop_.mouseDown(forms::MouseButton::Left, *from);
-    if (desktop_.dragged() != &item) {
-        if (desktop_.captured()) desktop_.mouseUp(forms::MouseButton::Left, *from);
+    desktop_->mouseDown(forms::MouseButton::Left, *from);
+    if (desktop_->dragged() != &item) {
+        if (desktop_->captured()) desktop_->mouseUp(forms::MouseButton::Left, *from);
         throw ScriptError(item.name() + " cannot be dragged");
     }
     auto to = reachablePoint(target);
     if (!to) {
-        desktop_.mouseUp(forms::MouseButton::Left, *from);  // let go where it started
+        desktop_->mouseUp(forms::MouseButton::Left, *from);  // let go where it started
         throw ScriptError(target.name() + (target.shown() ? " is covered" : " is hidden"));
     }
     move(*to);
-    desktop_.mouseUp(forms::MouseButton::Left, *to);
+    desktop_->mouseUp(forms::MouseButton::Left, *to);
 }
 
 ordered_json ScriptRunner::describe(const Control& c) {
@@ -253,21 +286,26 @@ ordered_json ScriptRunner::describe(const Control& c) {
 }
 
 ordered_json ScriptRunner::dump() {
+    ordered_json j = observe();
+    j["sounds"] = platform_->takeSounds();
+    return j;
+}
+
+ordered_json ScriptRunner::observe() {
     ordered_json j;
-    forms::Form* front = desktop_.front();
+    forms::Form* front = desktop_->front();
     j["form"] = front ? ordered_json(front->name()) : ordered_json(nullptr);
     ordered_json forms = ordered_json::array();
-    for (forms::Form* f : desktop_.visibleForms()) forms.push_back(f->name());
+    for (forms::Form* f : desktop_->visibleForms()) forms.push_back(f->name());
     j["forms"] = forms;
-    hooks_.dump(j);
+    hooks_->dump(j);
     ordered_json visible = ordered_json::array();
     if (front)
         for (const Control* c : front->declared())
             if (c->shown()) visible.push_back(c->name());
     j["visible"] = visible;
-    const auto& box = desktop_.messageBoxText();
+    const auto& box = desktop_->messageBoxText();
     j["messageBox"] = box ? ordered_json(i18n::translate(*box)) : ordered_json(nullptr);
-    j["sounds"] = platform_.takeSounds();
     return j;
 }
 
@@ -277,16 +315,16 @@ void ScriptRunner::pointer(const script::Command& c) {
     move(p);
     if (c.verb() == "move") return;
     held_ = c.verb() == "press";
-    if (held_) desktop_.mouseDown(forms::MouseButton::Left, p);
-    else desktop_.mouseUp(forms::MouseButton::Left, p);
+    if (held_) desktop_->mouseDown(forms::MouseButton::Left, p);
+    else desktop_->mouseUp(forms::MouseButton::Left, p);
 }
 
 void ScriptRunner::type(const script::Command& c) {
     Control& box = reachable(c.arg(0));
     if (box.kind() != Control::Kind::TextBox) throw ScriptError(script::head(c.arg(0)) + " is not a text box");
-    hooks_.prepareClick(box, *this);  // a player brings the box within reach first
+    hooks_->prepareClick(box, *this);  // a player brings the box within reach first
     if (!box.shown()) throw ScriptError(script::head(c.arg(0)) + " is hidden");
-    desktop_.setFocus(&static_cast<forms::TextBox&>(box));
+    desktop_->setFocus(&static_cast<forms::TextBox&>(box));
     static_cast<forms::TextBox&>(box).setText(c.arg(1));
 }
 

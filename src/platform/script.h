@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <istream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -19,6 +20,7 @@
 namespace platform {
 
 class Renderer;
+class Thumbnails;
 
 // The pointer moves the script makes on the game's behalf.
 class Gestures {
@@ -39,6 +41,11 @@ public:
     // Brings a control within reach as a player would (the strip, scrolling).
     virtual void prepareClick(forms::Control& target, Gestures& g) = 0;
     virtual void prepareDrag(forms::Control& item, Gestures& g) = 0;
+    // Saving and loading by slot name; both throw with the reason, and a
+    // failed load changes nothing.
+    virtual void save(const std::string& slot) = 0;
+    virtual void load(const std::string& slot) = 0;
+    virtual void openMenu() = 0;  // the pause menu, as Esc opens it
 };
 
 // A point (twips on its form) where the hit-test returns `c`, in whole
@@ -60,6 +67,12 @@ public:
     void advance(std::uint64_t ms, forms::Desktop& desktop);
     std::vector<std::string> takeSounds() { return std::exchange(sounds_, {}); }
     void screenshot(forms::Desktop& desktop, const std::filesystem::path& file, bool outlines);
+    std::string thumbnailPng(const forms::Form& form) override;
+    void definePicture(const std::string& name, std::string png) override;
+    int volume() const override { return volume_; }
+    void setVolume(int percent) override { volume_ = percent; }
+    bool fullscreen() const override { return fullscreen_; }
+    void setFullscreen(bool on) override { fullscreen_ = on; }
 
     // The nested loop of a modal dialog keeps reading the script.
     std::function<bool()> step;
@@ -70,6 +83,10 @@ private:
     std::vector<std::string> sounds_;
     struct Canvas;
     std::unique_ptr<Canvas> canvas_;
+    std::unique_ptr<Thumbnails> thumbnails_;
+    std::map<std::string, std::string> defined_;  // pictures made of PNG bytes
+    int volume_ = 100;
+    bool fullscreen_ = false;
 };
 
 class ScriptRunner : private Gestures {
@@ -78,12 +95,18 @@ public:
     // Runs the whole script; returns the process exit status.
     int run(script::Source& in, std::ostream& err);
     int run(std::istream& in, std::ostream& err);
+    // Tests: called after every line the script runs outside a message box,
+    // where `rebind` may move the rest of the script into another game.
+    std::function<void()> afterLine;
+    // What `dump` prints, without the sounds and without taking them.
+    nlohmann::ordered_json observe();
+    void rebind(HeadlessPlatform& platform, forms::Desktop& desktop, ScriptHooks& hooks);
 
 private:
     bool step();  // one command; false at the end of the script
     void pointer(const script::Command& c);  // move, press, release
     void type(const script::Command& c);
-    forms::Control& control(const std::string& name) { return script::control(desktop_, name); }
+    forms::Control& control(const std::string& name) { return script::control(*desktop_, name); }
     forms::Control& reachable(const std::string& name);
     void click(forms::Control& c);
     void letGo();  // releases a button a `press` left held
@@ -94,9 +117,9 @@ private:
     nlohmann::ordered_json dump();
     nlohmann::ordered_json describe(const forms::Control& c);
 
-    HeadlessPlatform& platform_;
-    forms::Desktop& desktop_;
-    ScriptHooks& hooks_;
+    HeadlessPlatform* platform_;
+    forms::Desktop* desktop_;
+    ScriptHooks* hooks_;
     std::ostream& out_;
     script::Actions actions_;
     ScriptNumbers numbers_;

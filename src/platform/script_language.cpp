@@ -23,6 +23,9 @@ const Syntax kCommands[] = {
     {"show", {Word}},
     {"hide", {Word}},
     {"screenshot", {Word, Outlines}, "screenshot takes a file and optionally the word outlines", true},
+    {"save", {Word}},
+    {"load", {Word}},
+    {"menu", {}, "menu takes no argument"},
 };
 
 constexpr long long kMaxPixel = 1'000'000;

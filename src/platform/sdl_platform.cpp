@@ -9,6 +9,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -153,6 +154,7 @@ SdlPlatform::~SdlPlatform() {
     freePointers();
     for (auto& [form, icon] : icons_)
         if (icon) SDL_FreeSurface(icon);
+    thumbnails_.reset();
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
@@ -173,6 +175,7 @@ void SdlPlatform::openAudio() {
     }
     audio_ = true;
     Mix_AllocateChannels(2);
+    Mix_Volume(-1, settings_.volume * MIX_MAX_VOLUME / 100);
     // The built-in default sound: a short soft two-tone beep.
     for (int i = 0; i < 22050 / 6; ++i) {
         double t = i / 22050.0, env = std::exp(-t * 18.0);
@@ -259,7 +262,7 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     if (timing()) SDL_Log("window made %.0f ms after start", processAgeMs());
     SDL_SetWindowMinimumSize(window_, w / 2, h / 2);
     managed_ = windowManagerAnswers(window_);
-    if (settings_.fullscreen) setFullscreen(true);
+    if (settings_.fullscreen) coverScreen(true);
     createRenderer();
     renderer_ = std::make_unique<Renderer>(sdl_, data_);
     renderer_->pictures().onReady = [type = picturesReady_] {
@@ -290,7 +293,8 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
         openAudio();
         loop([] { return false; });
     } catch (const forms::ProgramEnded& end) {
-        // A failure goes on to be reported; the player's ways out end here.
+        // Ends at once, with no question; the caller saves the game. A failure
+        // goes on to be reported; the player's ways out end here.
         if (end.failure) throw;
     }
 }
@@ -439,6 +443,9 @@ void SdlPlatform::handle(const SDL_Event& e) {
             switch (e.key.keysym.sym) {
                 case SDLK_LEFT: desktop_->keyDown(forms::Key::Left, shift); break;
                 case SDLK_RIGHT: desktop_->keyDown(forms::Key::Right, shift); break;
+                case SDLK_UP: desktop_->keyDown(forms::Key::Up, shift); break;
+                case SDLK_DOWN: desktop_->keyDown(forms::Key::Down, shift); break;
+                case SDLK_ESCAPE: desktop_->keyDown(forms::Key::Escape); break;
                 case SDLK_HOME: desktop_->keyDown(forms::Key::Home, shift); break;
                 case SDLK_END: desktop_->keyDown(forms::Key::End, shift); break;
                 case SDLK_BACKSPACE: desktop_->keyDown(forms::Key::Backspace); break;
@@ -548,13 +555,40 @@ void SdlPlatform::saveSettings(const Settings& before) {
 void SdlPlatform::toggleFullscreen() {
     const Settings before = settings_;
     settings_.fullscreen = !settings_.fullscreen;
-    setFullscreen(settings_.fullscreen);
+    coverScreen(settings_.fullscreen);
     updateViewport();
     saveSettings(before);
     notify(settings_.fullscreen ? N_("Celá obrazovka (F11 zpět)") : N_("Hra v okně"));
 }
 
-void SdlPlatform::setFullscreen(bool on) {
+std::string SdlPlatform::thumbnailPng(const forms::Form& form) {
+    if (!desktop_) return {};
+    if (!thumbnails_) thumbnails_ = std::make_unique<Thumbnails>(data_);
+    return thumbnails_->make(*desktop_, form);
+}
+
+void SdlPlatform::definePicture(const std::string& name, std::string png) {
+    if (renderer_) renderer_->pictures().define(name, std::move(png));
+}
+
+void SdlPlatform::setVolume(int percent) {
+    percent = std::clamp(percent, 0, 100);
+    if (percent == settings_.volume) return;
+    const Settings before = settings_;
+    settings_.volume = percent;
+    if (audio_) Mix_Volume(-1, percent * MIX_MAX_VOLUME / 100);
+    saveSettings(before);
+}
+
+void SdlPlatform::setLanguage(i18n::Language language) {
+    if (language == i18n::language() && settings_.language == language) return;
+    const Settings before = settings_;
+    settings_.language = language;
+    i18n::setLanguage(language);
+    saveSettings(before);
+}
+
+void SdlPlatform::coverScreen(bool on) {
     if (managed_) {
         SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         return;
@@ -591,7 +625,7 @@ void SdlPlatform::screenshot() {
     PicturesFolder where = picturesFolder();
     if (where.folder.empty()) {
         std::cerr << "trovanka2: cannot write a screenshot: " << where.problem << "\n";
-        notify("Snímek se nepodařilo uložit: chybí složka na obrázky");
+        notify(N_("Snímek se nepodařilo uložit: chybí složka na obrázky"));
         return;
     }
     std::time_t t = std::time(nullptr);

@@ -16,6 +16,7 @@
 #include "platform/quit_signals.h"
 #include "platform/renderer.h"
 #include "platform/settings.h"
+#include "platform/thumbnail.h"
 #include "platform/viewport.h"
 
 namespace platform {
@@ -35,6 +36,15 @@ public:
     void playSound(std::string_view name) override;
     void leadsTo(const forms::Control& hotspot, const forms::Control& place) override {
         ways_.push_back({&hotspot, &place});
+    }
+    std::string thumbnailPng(const forms::Form& form) override;
+    void definePicture(const std::string& name, std::string png) override;
+    int volume() const override { return settings_.volume; }
+    void setVolume(int percent) override;
+    void setLanguage(i18n::Language language) override;
+    bool fullscreen() const override { return settings_.fullscreen; }
+    void setFullscreen(bool on) override {
+        if (on != settings_.fullscreen) toggleFullscreen();
     }
     void ambience(const forms::Control& place, std::string_view loop) override {
         ambiences_.push_back({&place, std::string(loop)});
@@ -61,7 +71,9 @@ private:
     void loadPointers(int density);
     void freePointers();
     void toggleFullscreen();
-    void setFullscreen(bool on);
+    // Makes the window cover its display or go back, with or without a
+    // window manager to ask.
+    void coverScreen(bool on);
     void toggleMute();
     void screenshot();
     void notify(std::string text);
@@ -112,6 +124,7 @@ private:
     std::map<std::filesystem::path, Mix_Chunk*> chunks_;
     Mix_Chunk* fallback_ = nullptr;
     std::vector<Sint16> fallbackSamples_;
+    std::unique_ptr<Thumbnails> thumbnails_;
 };
 
 }  // namespace platform

@@ -45,6 +45,14 @@ std::optional<std::string> parse(const std::string& text, Settings& out) {
         std::size_t eq = line.find('=');
         if (eq == std::string::npos) return "line " + std::to_string(n) + " is not key=value";
         std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
+        if (section == "sound" && key == "volume") {
+            char* end = nullptr;
+            long v = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end || v < 0 || v > 100)
+                return "line " + std::to_string(n) + ": volume must be a whole number from 0 to 100";
+            out.volume = static_cast<int>(v);
+            continue;
+        }
         if (section == "game" && key == "language") {
             out.language = i18n::parseLanguage(value);
             if (!out.language) return "line " + std::to_string(n) + ": language must be cs or en";
@@ -115,18 +123,20 @@ std::optional<std::string> saveSettings(const fs::path& file, const Settings& s)
     fs::create_directories(file.parent_path(), ec);
     if (ec) return "cannot create " + utf8(file.parent_path()) + ": " + ec.message();
     std::string text = "# Trovanka 2 remembers these between games.\n[window]\nfullscreen=" +
-                       std::string(s.fullscreen ? "1" : "0") + "\n[sound]\nmuted=" + (s.muted ? "1" : "0") + "\n";
+                       std::string(s.fullscreen ? "1" : "0") + "\n[sound]\nmuted=" + (s.muted ? "1" : "0") +
+                       "\nvolume=" + std::to_string(s.volume) + "\n";
     if (s.language) text += "[game]\nlanguage=" + std::string(i18n::code(*s.language)) + "\n";
     if (auto failed = writeWholeFile(file, text)) return failed->message;
     return std::nullopt;
 }
 
 std::optional<std::string> saveChangedSettings(const fs::path& file, const Settings& before, const Settings& now) {
-    // Another game may have changed the other switch since this one started.
+    // Another game may have changed the other settings since this one started.
     Loaded current = loadSettings(file);
     Settings merged = current.warning ? now : current.settings;
     if (before.fullscreen != now.fullscreen) merged.fullscreen = now.fullscreen;
     if (before.muted != now.muted) merged.muted = now.muted;
+    if (before.volume != now.volume) merged.volume = now.volume;
     if (before.language != now.language) merged.language = now.language;
     return saveSettings(file, merged);
 }

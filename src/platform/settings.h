@@ -1,6 +1,7 @@
 #pragma once
 // What the game remembers between runs: the window's fullscreen state, the
-// mute switch and the language chosen in the menu, in a small INI file. A missing, unreadable or garbled file
+// mute switch, the volume and the language chosen in the menu, in a small INI
+// file. A missing, unreadable or garbled file
 // means the defaults and a one-line warning, never a failure.
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,7 @@ struct Settings {
     bool muted = false;
     // Chosen in the menu; without it the environment decides.
     std::optional<i18n::Language> language;
+    int volume = 100;  // per cent
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
@@ -39,7 +41,7 @@ Loaded loadSettings(const std::filesystem::path& file);
 // crash never leaves half a file. Returns the reason when it could not.
 std::optional<std::string> saveSettings(const std::filesystem::path& file, const Settings& s);
 
-// Writes only the switches that differ between `before` and `now` into the
+// Writes only the settings that differ between `before` and `now` into the
 // file as it is on the disk now, so that a switch another running game
 // changed meanwhile is kept. A damaged file is written whole from `now`.
 std::optional<std::string> saveChangedSettings(const std::filesystem::path& file, const Settings& before,

@@ -12,6 +12,10 @@ fi
 
 play() {
     export SDL_AUDIODRIVER=dummy
+    # The game saves itself: into a folder of the test's own.
+    XDG_DATA_HOME=$(mktemp -d)
+    export XDG_DATA_HOME
+    trap 'rm -rf "$XDG_DATA_HOME"' EXIT
     # In a sanitized build, memory errors and undefined behaviour still stop
     # the game, but leaks are not checked here: the window's system libraries
     # (the session bus, the GL driver) keep allocations to the very end that
@@ -43,19 +47,25 @@ play() {
     # bottom; elsewhere that spot is the narration line), then bring the
     # strip up over the scene's top edge and press its "X".
     xdotool key --window "$wid" Return sleep 0.2 mousemove --window "$wid" 396 532 click 1 sleep 0.3
+    # Escape in the storm opens the menu, which covers the strip: when the X
+    # cannot be reached, Esc goes back to the menu's first page (or opens
+    # it) and its "Konec" ends the game after "Ano".
     for x in 700 600 400 200 50; do
         xdotool mousemove --window "$wid" 700 300 sleep 0.1 mousemove --window "$wid" $x 2 sleep 0.3 \
             mousemove --window "$wid" 784 18 sleep 0.2 click 1
         for _ in $(seq 10); do kill -0 "$pid" 2>/dev/null || break 2; sleep 0.1; done
+        xdotool key --window "$wid" Escape sleep 0.3 mousemove --window "$wid" 400 426 sleep 0.2 click 1 sleep 0.3 \
+            mousemove --window "$wid" 320 346 sleep 0.2 click 1
+        for _ in $(seq 10); do kill -0 "$pid" 2>/dev/null || break 2; sleep 0.1; done
     done
     if kill -0 "$pid" 2>/dev/null; then
-        echo "FAILED: the X did not end the game"
+        echo "FAILED: neither the X nor the menu ended the game"
         kill "$pid"
         return 1
     fi
     wait "$pid"
     status=$?
     [ $status -eq 0 ] || { echo "FAILED: exit status $status"; return 1; }
-    echo "ok: 300 random events, then the X ended the game with 0"
+    echo "ok: 300 random events, then the X (or the menu) ended the game with 0"
 }
 play

@@ -152,6 +152,35 @@ TEST_F(Fixture, TimersFireBetweenEventsAtTheirInterval) {
     EXPECT_EQ(ticks, 2);
 }
 
+// A pause stops the game's timers, which then keep the time they had left;
+// a timer that drives the program itself goes on ticking through it.
+TEST_F(Fixture, APauseStopsTheGamesTimersButNotTheProgramsOwn) {
+    Timer game{"game"}, program{"program"};
+    int gameTicks = 0, programTicks = 0;
+    game.onTimer = [&] { ++gameTicks; };
+    program.onTimer = [&] { ++programTicks; };
+    program.pausable = false;
+    host.clock = 1000;
+    desktop.addTimer(game);
+    desktop.addTimer(program);
+    game.setInterval(100);
+    program.setInterval(100);
+    host.clock = 1060;
+    desktop.pauseTimers();
+    EXPECT_EQ(desktop.nextDeadline(), std::optional<std::uint64_t>(1100));
+    host.clock = 1500;
+    desktop.runDue();
+    EXPECT_EQ(gameTicks, 0);
+    EXPECT_EQ(programTicks, 1);
+    desktop.resumeTimers();
+    host.clock = 1539;
+    desktop.runDue();
+    EXPECT_EQ(gameTicks, 0) << "40 ms were left at the pause";
+    host.clock = 1540;
+    desktop.runDue();
+    EXPECT_EQ(gameTicks, 1);
+}
+
 TEST_F(Fixture, MessageBoxBlocksTheHandlerAndAllInput) {
     std::vector<std::string> order;
     spot.onClick = [&] {

@@ -1,0 +1,66 @@
+#pragma once
+// Saved games on disk: one JSON file per slot in the saves folder, written
+// whole beside the old one and renamed over it, the previous version kept as
+// SLOT.json.bak. A file that cannot be used is reported, never changed.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace core {
+
+// The layout of the file; a newer one is refused rather than half read.
+constexpr int kSaveFormat = 1;
+
+struct SaveError : std::runtime_error {
+    enum class Kind { Missing, Folder, Unreadable, Damaged, Newer, Unwritable, BadName };
+    SaveError(Kind k, const std::string& what) : std::runtime_error(what), kind(k) {}
+    Kind kind;
+};
+
+// What the menu shows of a save, beside the game itself.
+struct SaveInfo {
+    std::string gameVersion;
+    std::string date;   // UTC, ISO 8601
+    std::string place;  // the place's name as a player knows it
+    std::int32_t money = 0;
+    std::string thumbnail;  // PNG bytes, 160 × 120
+    bool finished = false;  // saved at an ending: nothing to continue
+};
+
+struct SavedGame {
+    SaveInfo info;
+    nlohmann::json state;
+};
+
+// Slot names are short words of letters, digits, '-' and '_'.
+bool validSlotName(const std::string& name);
+
+// The whole file's text, and back; parseSave throws SaveError and never
+// returns a half-read game.
+std::string encodeSave(const SavedGame& game);
+SavedGame parseSave(std::string_view text);
+
+class SaveFolder {
+public:
+    explicit SaveFolder(std::filesystem::path dir) : dir_(std::move(dir)) {}
+    const std::filesystem::path& dir() const { return dir_; }
+    std::filesystem::path file(const std::string& slot) const;
+
+    // Writes atomically: the slot holds the old save or the new one at every
+    // moment, even when the process is killed. Throws SaveError.
+    void write(const std::string& slot, const SavedGame& game) const;
+    SavedGame read(const std::string& slot) const;  // throws SaveError
+    bool exists(const std::string& slot) const;
+
+private:
+    std::filesystem::path dir_;
+};
+
+std::string base64Encode(std::string_view bytes);
+std::optional<std::string> base64Decode(std::string_view text);
+
+}  // namespace core

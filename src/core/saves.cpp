@@ -1,0 +1,163 @@
+#include "core/saves.h"
+
+#include <ctime>
+#include <iostream>
+#include <utility>
+
+#include "core/game_snapshot.h"
+#include "i18n/i18n.h"
+
+#ifndef TROVANKA_VERSION
+#define TROVANKA_VERSION "unknown"
+#endif
+
+namespace core {
+
+namespace {
+// The names players know the places by, for the menu's list of saves.
+struct PlaceName {
+    const char* control;
+    const char* name;
+};
+constexpr PlaceName kPlaceNames[] = {
+    {"bytclear", N_("Byt")},
+    {"prasárna", N_("Byt")},
+    {"mapa", N_("Mapa města")},
+    {"fabrikaclear", N_("Fabrika")},
+    {"tvojepracovnaclear", N_("Tvoje kancelář")},
+    {"Edovapracovnaclear", N_("Edova kancelář")},
+    {"wcclear", N_("Záchody")},
+    {"wc2clear", N_("Záchody")},
+    {"tajnáchodba", N_("Tajná chodba")},
+    {"loď", N_("Kosmická loď")},
+    {"hospodaclear", N_("Hospoda")},
+    {"hospodainclear", N_("Hospoda")},
+    {"trafikaclear", N_("Trafika")},
+    {"parkclear", N_("Park")},
+    {"park2clear", N_("Park")},
+    {"nemocniceCLEAR", N_("Staveniště")},
+    {"lesclear", N_("Les")},
+};
+// The screens of the endings: the story is over once one shows.
+constexpr const char* kEndings[] = {"outro1", "outro2", "theend", "outrospecial", "chycen", "mrtev"};
+
+std::string utcNow() {
+    std::time_t t = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+}  // namespace
+
+Saves::Saves(Game& game, SaveFolder folder, bool autosave)
+    : g(game), folder_(std::move(folder)), autosave_(autosave) {
+    report = [](const std::string& what) { std::cerr << "trovanka2: " << what << "\n"; };
+    if (autosave_) g.desktop.afterEvent = [this] { afterEvent(); };
+    pristine_ = captureGame(g);
+}
+
+void Saves::newGame() {
+    if (onReplaced) onReplaced();
+    restoreGame(g, pristine_);
+    g.hra2.show();  // not loaded yet: its Load starts the game
+}
+
+Saves::~Saves() {
+    if (autosave_) g.desktop.afterEvent = nullptr;
+}
+
+const forms::Control* Saves::currentPlace() const {
+    if (!g.hra2.loaded() || !g.hra2.visible()) return nullptr;
+    // The top visible screen of the game window, below the strip.
+    for (const forms::Control* c : g.hra2.children())
+        if (c->visible() && c != &g.strip.inventory && c != &g.text) return c;
+    return nullptr;
+}
+
+std::string Saves::placeName() const {
+    const forms::Control* place = currentPlace();
+    if (!place) return N_("Úvod");
+    if (finished()) return "Konec";
+    for (const PlaceName& p : kPlaceNames)
+        if (place->name() == p.control) return p.name;
+    return place->name();
+}
+
+bool Saves::finished() const {
+    const forms::Control* place = currentPlace();
+    if (!place) return false;
+    for (const char* ending : kEndings)
+        if (place->name() == ending) return true;
+    return false;
+}
+
+std::optional<std::string> Saves::busy() const {
+    if (g.desktop.messageBoxText()) return "a message box is open";
+    if (g.desktop.buttonHeld()) return "a mouse button is held";
+    return std::nullopt;
+}
+
+SavedGame Saves::snapshot() const {
+    SavedGame s;
+    s.info.gameVersion = TROVANKA_VERSION;
+    s.info.date = utcNow();
+    s.info.place = placeName();
+    s.info.money = g.state.money;
+    s.info.finished = finished();
+    for (const forms::Form* f : g.desktop.forms())
+        if (f->saved && f->visible()) {
+            s.info.thumbnail = g.platform.thumbnailPng(*f);
+            break;
+        }
+    s.state = captureGame(g);
+    return s;
+}
+
+void Saves::save(const std::string& slot) {
+    if (auto why = busy()) throw SaveError(SaveError::Kind::Unwritable, "cannot save now: " + *why);
+    folder_.file(slot);  // a bad name is refused before any work
+    folder_.write(slot, snapshot());
+}
+
+void Saves::load(const std::string& slot) {
+    if (auto why = busy()) throw SaveError(SaveError::Kind::Unreadable, "cannot load now: " + *why);
+    SavedGame saved = folder_.read(slot);
+    try {
+        restoreGame(g, saved.state);
+    } catch (const BadSnapshot& e) {
+        throw SaveError(SaveError::Kind::Damaged, slot + ": " + e.what());
+    }
+    lastPlace_ = currentPlace();
+    if (onReplaced) onReplaced();
+}
+
+bool Saves::canContinue() const {
+    try {
+        return !folder_.read(kAutosave).info.finished;
+    } catch (const SaveError&) {
+        return false;
+    }
+}
+
+void Saves::autosaveNow() {
+    // A message box still open is not saved: the game as it stands is. Every
+    // box of this game is the last step of its handler or comes before the
+    // game starts, so nothing that follows a box is lost.
+    if (!autosave_ || !g.hra2.loaded()) return;
+    try {
+        folder_.write(kAutosave, snapshot());
+    } catch (const SaveError& e) {
+        if (report) report(std::string("autosave: ") + e.what());
+    }
+}
+
+void Saves::afterEvent() {
+    const forms::Control* place = currentPlace();
+    if (place == lastPlace_) return;
+    lastPlace_ = place;
+    if (place) autosaveNow();
+}
+
+}  // namespace core
