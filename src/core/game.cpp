@@ -14,6 +14,7 @@ Game::Game(platform::Platform& p, forms::Desktop& d, std::optional<std::uint32_t
     stackWindow();
     wireHover();
     wireAmbience();
+    platform.noticeArea(kSceneRect);
     desktop.addForm(hra2);
     desktop.addTimer(Timer1);
     Timer1.onTimer = [this] { Timer1_Timer(); };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/hints.h"
 #include "core/items.h"
 #include "core/place.h"
 #include "core/strip.h"
@@ -63,6 +64,7 @@ public:
     factory::Toilets toilets{*this};
     factory::Passage passage{*this};
     navigation::Map map{*this};
+    Hints hints{*this};
 
     // The narration line under the scene.
     forms::Label text{"text", {360, 7680, 11055, 975},

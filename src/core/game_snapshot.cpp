@@ -159,12 +159,14 @@ json captureGame(Game& g) {
     }
     auto pointer = g.desktop.pointerState();
     forms::TextBox* focus = g.desktop.focus();
+    Hints::Progress hints = g.hints.progress();
     return {{"forms", forms},
             {"vars", vars},
             {"random", g.randomState()},
             {"timers", timers},
             {"pointer", {{"x", pointer.at.x}, {"y", pointer.at.y}, {"rested", pointer.restedMs}}},
-            {"focus", focus ? json(qualifiedName(*focus)) : json(nullptr)}};
+            {"focus", focus ? json(qualifiedName(*focus)) : json(nullptr)},
+            {"hints", {{"seen", hints.seen}, {"step", hints.step}, {"taken", hints.taken}}}};
 }
 
 void restoreGame(Game& g, const json& s) {
@@ -231,6 +233,15 @@ void restoreGame(Game& g, const json& s) {
     } else if (!s.at("focus").is_null()) {
         throw BadSnapshot("the focus is not a name");
     }
+    // A game saved before there were hints took none.
+    Hints::Progress hints;
+    if (s.contains("hints")) {
+        const json& jh = s.at("hints");
+        hints = {field<std::string>(jh, "seen", "the hints"), field<int>(jh, "step", "the hints"),
+                 field<int>(jh, "taken", "the hints")};
+        if (hints.step < 0 || hints.step > 3 || hints.taken < 0 || hints.seen.size() > 4096)
+            throw BadSnapshot("the hints are out of range");
+    }
 
     // Then everything at once.
     for (const ControlValues& v : controls) apply(v);
@@ -245,6 +256,7 @@ void restoreGame(Game& g, const json& s) {
     for (const TimerValues& t : timers) g.desktop.restoreTimer(*t.timer, t.interval, t.remaining);
     g.desktop.restorePointer(pointer);
     g.desktop.setFocus(focus);
+    g.hints.restore(hints);
 }
 
 }  // namespace core

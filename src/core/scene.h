@@ -16,6 +16,7 @@ inline forms::PictureProps thing(const char* picture, forms::Pointer pointer, co
     return {.picture = picture, .pointer = pointer, .tooltip = tooltip, .visible = visible};
 }
 
+// Where every scene lies in the game window: the narration line starts below.
 constexpr forms::Rect kSceneRect{0, 0, 12000, 7635};
 
 }  // namespace core

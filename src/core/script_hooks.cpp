@@ -91,7 +91,7 @@ void ScriptHooks::prepareClick(Control& target, platform::Gestures& gestures) {
     }
     // Something the shown strip covers is reached by moving down over the scene.
     if (!gestures.reachablePoint(target) && g.strip.inventory.shown()) {
-        hoverScene(gestures, 80, 509);
+        hoverScene(gestures, 80, forms::toPixels(kSceneRect.height));
     }
 }
 

@@ -31,7 +31,13 @@ Strip::Strip(Game& game) : g(game) {
 
     konec.tooltip = N_("konec");
     konec.onClick = [this] { g.desktop.endProgram(); };
-    help.onClick = [this] { g.desktop.messageBox(kHelpText); };
+    // The help keeps its text; its second button asks for a hint, which
+    // takes the text's place.
+    help.onClick = [this] {
+        g.desktop.messageBox(kHelpText, forms::BoxButton{"nápověda", N_("Nápověda"), [this] {
+                                 g.desktop.setMessageBoxText(g.hints.ask());
+                             }});
+    };
     nabídka.tooltip = "menu (Esc)";
     nabídka.onClick = [this] {
         if (g.openMenu) g.openMenu();
@@ -42,6 +48,14 @@ Strip::Strip(Game& game) : g(game) {
         *handler = [this](const forms::MouseEvent&) { scrollRowLeft(); };
     for (auto* handler : {&right.onMouseDown, &right.onMouseMove, &right.onMouseUp})
         *handler = [this](const forms::MouseEvent&) { scrollRowRight(); };
+    // The wheel, wherever the pointer is, while the strip is shown: a notch
+    // is one step, as one movement over an end area; positive shows the
+    // items further right.
+    g.hra2.onMouseWheel = [this](int notches) {
+        if (!inventory.shown()) return;
+        for (; notches > 0; --notches) scrollRowLeft();
+        for (; notches < 0; ++notches) scrollRowRight();
+    };
 }
 
 void Strip::scrollRowLeft() {

@@ -9,18 +9,21 @@ void switchOff(core::Game& g, const Computer& c, const char* switchedOff) {
     g.narrate(switchedOff);
     c.turnoff.hide();
     c.turnon.show();
-    // The three steps all still see the floppy inside.
-    if (c.drive.visible()) g.items.disketa.show();
-    if (c.drive.visible()) c.empty.show();
-    if (c.drive.visible()) c.drive.hide();
+    if (c.drive.visible()) {
+        g.items.disketa.show();
+        c.empty.show();
+        c.drive.hide();
+    }
 }
 
 void insertFloppy(core::Game& g, const Computer& c, forms::Control& dropped, const char* inserted) {
     const bool floppy = &dropped == &g.items.disketa;
-    if (floppy && c.screen.visible()) g.narrate(inserted);
-    if (floppy && c.screen.visible()) c.drive.show();
-    if (floppy && c.screen.visible()) c.empty.hide();
-    if (floppy && c.screen.visible()) g.items.disketa.hide();
+    if (floppy && c.screen.visible()) {
+        g.narrate(inserted);
+        c.drive.show();
+        c.empty.hide();
+        g.items.disketa.hide();
+    }
     if (floppy && !c.screen.visible()) g.narrate("Nejdřív musíš zapnout počítač.");
 }
 

@@ -20,22 +20,25 @@ Corridor::Corridor(core::Game& game) : Place(game) {
         if (&dropped == &items.knife)
             g.narrate(
                 "Bodnul si ho do břicha, ale ani to necejtil. Tohohle parchanta vodrovnáš jedině bouchačkou.");
-        if (&dropped == &items.cigarety)
+        if (&dropped == &items.cigarety) {
             g.narrate(
                 "Šéf: Jsem opravdu potěšen, Zděnku! (jakmile to dořekl, vrazil si cígo do držky a odporoučel se "
                 "do kanclu)");
-        if (&dropped == &items.cigarety) šéf.hide();
-        if (&dropped == &items.cigarety) s.cigarettesbought = 0;
-        if (&dropped == &items.cigarety) items.cigarety.hide();
+            šéf.hide();
+            s.cigarettesbought = 0;
+            items.cigarety.hide();
+        }
     };
 
     dveřety.onClick = [this] { g.narrate("Máš zamčeno."); };
 
     // The keys stay with the hero: they open the craft's keyhole later.
     dveřety.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.keys) g.narrate("Odemknul sis pracovnu");
-        if (&dropped == &items.keys) dveřety.hide();
-        if (&dropped == &items.keys) g.play("door.wav");
+        if (&dropped == &items.keys) {
+            g.narrate("Odemknul sis pracovnu");
+            dveřety.hide();
+            g.play("door.wav");
+        }
     };
 
     // Eda's lock is easy; the trouble is the boss watching.
@@ -43,9 +46,11 @@ Corridor::Corridor(core::Game& game) : Place(game) {
         if (šéf.visible())
             g.narrate(
                 "Se zámkem od Edovy pracovny by sis poradil, ale stojí tu šéf, takže by z toho byl průser.");
-        if (!šéf.visible()) g.narrate("Hravě si otevřel dveře Edovy pracovny");
-        if (!šéf.visible()) dveřeeda.hide();
-        if (!šéf.visible()) g.play("door.wav");
+        if (!šéf.visible()) {
+            g.narrate("Hravě si otevřel dveře Edovy pracovny");
+            dveřeeda.hide();
+            g.play("door.wav");
+        }
     };
 
     // The ways in and out come last: beneath every other hotspot of the scene.

@@ -40,9 +40,11 @@ EdasOffice::EdasOffice(core::Game& game) : Place(game) {
     modem.onClick = [this] { g.narrate("Tak tohle je externí modem - bez kabelu."); };
 
     modem.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.kabel) g.narrate("Zapojil jsi modem, teď můžeš na internet.");
-        if (&dropped == &items.kabel) modemon.show();
-        if (&dropped == &items.kabel) items.kabel.hide();
+        if (&dropped == &items.kabel) {
+            g.narrate("Zapojil jsi modem, teď můžeš na internet.");
+            modemon.show();
+            items.kabel.hide();
+        }
     };
 
     modemon.onClick = [this, &items] {
@@ -53,9 +55,11 @@ EdasOffice::EdasOffice(core::Game& game) : Place(game) {
 
     // The magazine has the decoder's address; the modem is not checked.
     monitoreda.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.časopis) g.narrate("Takže si to stáhnul...");
-        if (&dropped == &items.časopis) s.edacomputerstage = 1;
-        if (&dropped == &items.časopis) items.časopis.hide();
+        if (&dropped == &items.časopis) {
+            g.narrate("Takže si to stáhnul...");
+            s.edacomputerstage = 1;
+            items.časopis.hide();
+        }
     };
 
     // Later steps override the earlier texts: the stage decides over the modem.
@@ -70,9 +74,11 @@ EdasOffice::EdasOffice(core::Game& game) : Place(game) {
             g.narrate(
                 "K sakru, bohužel ten program nefunguje. Tenhle počítač je na to moc rychlej - zkus to nahrát na "
                 "tom svym");
-        if (s.edacomputerstage == 1 && disketovkaeda.visible()) g.narrate("Nahrál jsi to na disketu.");
-        if (s.edacomputerstage == 1 && disketovkaeda.visible()) s.programdownloaded = 1;
-        if (s.edacomputerstage == 1 && disketovkaeda.visible()) s.edacomputerstage = 2;
+        if (s.edacomputerstage == 1 && disketovkaeda.visible()) {
+            g.narrate("Nahrál jsi to na disketu.");
+            s.programdownloaded = 1;
+            s.edacomputerstage = 2;
+        }
     };
 
     // The ways in and out come last: beneath every other hotspot of the scene.

@@ -47,10 +47,12 @@ OwnOffice::OwnOffice(core::Game& game) : Place(game) {
     monitorty.onClick = [this, &s, &items] {
         g.narrate("Na tvém počítači není potřeba nic dělat");
         if (s.programdownloaded == 0 && disketovkaty.visible()) g.narrate("Disketa je prázdná");
-        if (s.programdownloaded == 1 && disketovkaty.visible()) g.narrate("Rozluštil jsi Edův pin");
-        if (s.programdownloaded == 1 && disketovkaty.visible()) items.pinpapír.show();
-        if (s.programdownloaded == 1 && disketovkaty.visible()) s.pindecoded = 1;
-        if (s.programdownloaded == 1 && disketovkaty.visible()) disketovkaty.hide();
+        if (s.programdownloaded == 1 && disketovkaty.visible()) {
+            g.narrate("Rozluštil jsi Edův pin");
+            items.pinpapír.show();
+            s.pindecoded = 1;
+            disketovkaty.hide();
+        }
     };
 
     // The ways in and out come last: beneath every other hotspot of the scene.

@@ -55,17 +55,21 @@ void Toilets::wireFrontRoom() {
     zrcadlo.onClick = [this] { g.narrate("Pěkně zasviněný zrcadlo"); };
     // The window cleaner stays in the strip: the bottle is far from empty.
     zrcadlo.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.okena) g.narrate("Smyl jsi špínu ze zrcadla, hle!");
-        if (&dropped == &items.okena) zrcadlo.hide();
-        if (&dropped == &items.okena) zrcadloclean.show();
+        if (&dropped == &items.okena) {
+            g.narrate("Smyl jsi špínu ze zrcadla, hle!");
+            zrcadlo.hide();
+            zrcadloclean.show();
+        }
     };
 
     // One turn of the tap both tells and does the washing.
     kohoutek.onClick = [this, &s] {
         if (s.shirtdirty == 0)
             g.narrate("když otočíš kohoutkem, začne vytékat chcánkově zabarvená voda... dalo by s ní umejt");
-        if (s.shirtdirty == 1) g.narrate("umyl sis triko od somrákových zvratků.");
-        if (s.shirtdirty == 1) s.shirtdirty = 0;
+        if (s.shirtdirty == 1) {
+            g.narrate("umyl sis triko od somrákových zvratků.");
+            s.shirtdirty = 0;
+        }
     };
 
     výkal.onClick = [this] { g.narrate("výkalová frajeřina"); };

@@ -59,6 +59,10 @@ public:
     std::function<void(const MouseEvent&)> onMouseMove;
     std::function<void(const MouseEvent&)> onMouseUp;
     std::function<void(Control& dragged, Point pos)> onDragDrop;
+    // Wheel notches, positive to the right (the way a wheel turned towards
+    // the player scrolls); the control under the pointer gets them first,
+    // then its containers up to the form.
+    std::function<void(int notches)> onMouseWheel;
 
 protected:
     void invalidate() const;

@@ -1,11 +1,22 @@
 #include "forms/desktop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace forms {
 
-Desktop::Desktop(Host& host) : host_(host) {}
+int Host::textHeight(const std::string& text, const Font& font, int) {
+    const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    return text.empty() ? 0 : lines * static_cast<int>(std::ceil(font.size * 96.0 / 72.0));
+}
+
+Desktop::Desktop(Host& host) : host_(host) {
+    messageBox_.onAnswer = [this](int button) { answerMessageBox(button); };
+    messageBox_.onSide = [this] {
+        if (side_) pressMessageBoxButton(side_->name);
+    };
+}
 
 void Desktop::addForm(Form& form) {
     form.desktop_ = this;
@@ -66,18 +77,28 @@ Control* Desktop::hitTest(Form& form, Point p) {
     return c ? c : &form;
 }
 
-Point Desktop::relative(const Control& c, Point onForm) {
-    Point o = c.originOnForm();
-    return {onForm.x - o.x, onForm.y - o.y};
+bool Desktop::isModal(const Form* form) const {
+    return form && std::find(modals_.begin(), modals_.end(), form) != modals_.end();
+}
+
+Point Desktop::onForm(const Form* form, Point p) const {
+    if (!isModal(form)) return p;
+    return {p.x - form->rect().left, p.y - form->rect().top};
+}
+
+Point Desktop::relative(const Control& c, Point p) const {
+    Point at = onForm(c.form(), p), o = c.originOnForm();
+    return {at.x - o.x, at.y - o.y};
 }
 
 Control* Desktop::hovered() const {
-    Form* f = front();
-    return f ? hitTest(*f, mouse_) : nullptr;
+    // An open modal form takes the pointer from the windows beneath it.
+    Form* f = modal() ? modal() : front();
+    return f ? hitTest(*f, onForm(f, mouse_)) : nullptr;
 }
 
 Pointer Desktop::currentPointer() const {
-    if (message_ || dragged_) return Pointer::Default;
+    if (modal() || dragged_) return Pointer::Default;
     if (captured_) return captured_->pointer;
     Control* c = hovered();
     return c ? c->pointer : Pointer::Default;
@@ -96,7 +117,17 @@ void Desktop::restartTooltip() {
 }
 
 void Desktop::settled() {
-    if (afterEvent && !message_) afterEvent();
+    // An answer to a modal form is not the end of the event that opened it.
+    if (afterEvent && !modal() && waiting_ == 0) afterEvent();
+}
+
+void Desktop::waitWhileModal(const std::function<bool()>& done) {
+    struct Waiting {
+        int& count;
+        explicit Waiting(int& c) : count(++c) {}
+        ~Waiting() { --count; }
+    } waiting{waiting_};
+    host_.runModal(done);
 }
 
 void Desktop::mouseMove(Point p) {
@@ -104,7 +135,6 @@ void Desktop::mouseMove(Point p) {
     if (p == mouse_) return;
     mouse_ = p;
     restartTooltip();
-    if (message_) return;
     if (dragged_) {
         invalidate();  // the ghost follows the pointer
         return;
@@ -114,10 +144,21 @@ void Desktop::mouseMove(Point p) {
     settled();
 }
 
+void Desktop::mouseWheel(int notches) {
+    if (message_ || dragged_ || notches == 0) return;
+    Control* target = hovered();
+    if (!target) target = front();
+    for (Control* c = target; c; c = c->parent())
+        if (c->onMouseWheel) {
+            c->onMouseWheel(notches);
+            return;
+        }
+}
+
 void Desktop::mouseDown(MouseButton b, Point p) {
     mouse_ = p;
     restartTooltip();
-    if (message_ || dragged_ || captured_) return;
+    if (dragged_ || captured_) return;
     Control* target = hovered();
     if (!target) return;
     if (b == MouseButton::Left && target->draggable) {
@@ -133,13 +174,13 @@ void Desktop::mouseDown(MouseButton b, Point p) {
         box->setCaret(box->text().size());
     }
     captured_ = target;
+    if (target->kind() == Control::Kind::Button) invalidate();  // drawn pressed while held
     if (target->onMouseDown) target->onMouseDown({b, relative(*target, p)});
     settled();
 }
 
 void Desktop::mouseUp(MouseButton b, Point p) {
     mouse_ = p;
-    if (message_) return;
     if (dragged_) {
         if (b != MouseButton::Left) return;
         Control* source = dragged_;
@@ -153,14 +194,23 @@ void Desktop::mouseUp(MouseButton b, Point p) {
     Control* c = captured_;
     if (!c) return;
     captured_ = nullptr;
+    if (c->kind() == Control::Kind::Button) invalidate();
     if (c->onMouseUp) c->onMouseUp({b, relative(*c, p)});
     // A press and a release on the same control make a click.
-    if (b == MouseButton::Left && c->shown() && c->rectOnForm().contains(p) && c->onClick) c->onClick();
+    const Point at = relative(*c, p);
+    const bool inside = Rect{0, 0, c->rect().width, c->rect().height}.contains(at);
+    if (b == MouseButton::Left && c->shown() && inside && c->onClick) c->onClick();
     settled();
 }
 
 void Desktop::keyDown(Key k, bool shift) {
-    if (message_) return;
+    if (Form* m = modal()) {
+        Button* pressed = k == Key::Return || k == Key::Space ? m->acceptButton
+                          : k == Key::Escape                   ? m->cancelButton
+                                                               : nullptr;
+        if (pressed && pressed->shown() && pressed->onClick) pressed->onClick();
+        return;
+    }
     Form* f = front();
     if (f && f->onKey && f->onKey(k)) {
         settled();
@@ -171,7 +221,7 @@ void Desktop::keyDown(Key k, bool shift) {
 }
 
 void Desktop::textInput(std::string_view utf8) {
-    if (message_) return;
+    if (modal()) return;
     if (focus_ && focus_->shown()) focus_->insert(utf8);
     settled();
 }
@@ -192,7 +242,7 @@ void Desktop::restorePointer(const PointerState& p) {
 }
 
 std::optional<Desktop::Tip> Desktop::tooltip() const {
-    if (message_ || dragged_ || captured_) return std::nullopt;
+    if (modal() || dragged_ || captured_) return std::nullopt;
     if (host_.now() < restSince_ + kTooltipDelayMs) return std::nullopt;
     Control* c = hovered();
     if (!c || c->tooltip.empty()) return std::nullopt;
@@ -238,7 +288,7 @@ std::optional<std::uint64_t> Desktop::nextDeadline() const {
     // The moment a tool-tip should appear needs a redraw.
     if (!tipControl_) {
         Control* c = hovered();
-        if (c && !c->tooltip.empty() && !message_ && !dragged_ && !captured_) consider(restSince_ + kTooltipDelayMs);
+        if (c && !c->tooltip.empty() && !modal() && !dragged_ && !captured_) consider(restSince_ + kTooltipDelayMs);
     }
     return next;
 }
@@ -261,17 +311,91 @@ void Desktop::runDue() {
     if (fired) settled();
 }
 
-void Desktop::messageBox(std::string text) {
-    message_ = std::move(text);
-    captured_ = nullptr;
-    invalidate();
-    host_.runModal([this] { return !message_.has_value(); });
+void Desktop::centre(Form& form) const {
+    // On the front window, in whole pixels, never above its top.
+    Rect r = form.rect();
+    if (const Form* owner = front()) {
+        r.left = toTwips((toPixels(owner->rect().width) - toPixels(r.width)) / 2);
+        r.top = toTwips(std::max(0, (toPixels(owner->rect().height) - toPixels(r.height)) / 2));
+    }
+    form.setRect(r);
 }
 
-void Desktop::dismissMessageBox() {
-    if (!message_) return;
-    message_.reset();
+void Desktop::openModal(Form& form) {
+    form.desktop_ = this;
+    centre(form);
+    // A press that opened it is over: the release goes nowhere.
+    captured_ = nullptr;
+    if (!isModal(&form)) modals_.push_back(&form);
+    form.show();
+}
+
+void Desktop::showModal(Form& form) {
+    openModal(form);
+    waitWhileModal([this, &form] { return !isModal(&form); });
+}
+
+void Desktop::closeModal(Form& form) {
+    auto it = std::find(modals_.begin(), modals_.end(), &form);
+    if (it == modals_.end()) return;
+    modals_.erase(it);
+    if (captured_ && captured_->form() == &form) captured_ = nullptr;
+    form.hide();
     invalidate();
+}
+
+void Desktop::layOutMessageBox() {
+    const Form* owner = front();
+    messageBox_.setUp(host_, owner ? owner->title() : std::string(), *message_, answers_, side_ ? &*side_ : nullptr);
+}
+
+int Desktop::messageBox(std::string text, std::vector<std::string> buttons) {
+    if (buttons.empty()) buttons.emplace_back("OK");
+    // A box opened while one is open shows its text in the same box; one
+    // answer closes both.
+    message_ = std::move(text);
+    answers_ = std::move(buttons);
+    side_.reset();
+    layOutMessageBox();
+    answer_ = 0;
+    openModal(messageBox_);
+    invalidate();
+    waitWhileModal([this] { return !message_.has_value(); });
+    return answer_;
+}
+
+void Desktop::messageBox(std::string text, BoxButton side) {
+    message_ = std::move(text);
+    answers_ = {"OK"};
+    side_ = std::move(side);
+    layOutMessageBox();
+    answer_ = 0;
+    openModal(messageBox_);
+    invalidate();
+    waitWhileModal([this] { return !message_.has_value(); });
+}
+
+void Desktop::setMessageBoxText(std::string text) {
+    if (!message_) return;
+    message_ = std::move(text);
+    layOutMessageBox();
+    centre(messageBox_);
+    invalidate();
+}
+
+bool Desktop::pressMessageBoxButton(std::string_view name) {
+    if (!message_ || !side_ || side_->name != name) return false;
+    // The handler may open another box in its place: it runs from a copy.
+    if (auto onClick = side_->onClick) onClick();
+    return true;
+}
+
+void Desktop::answerMessageBox(int button) {
+    if (!message_) return;
+    answer_ = button;
+    message_.reset();
+    side_.reset();
+    closeModal(messageBox_);
 }
 
 void Desktop::endProgram() { end(std::nullopt); }

@@ -1,7 +1,7 @@
 #pragma once
 // The toolkit's runtime: forms in front-to-back order, hit-testing, mouse
-// capture, automatic drag-and-drop, timers, tool-tips, keyboard focus and the
-// modal message box. It is driven by a Host (the platform) that feeds it input
+// capture, automatic drag-and-drop, timers, tool-tips, keyboard focus, modal
+// forms and the message box. It is driven by a Host (the platform) that feeds it input
 // in twips on the front form and runs its event loop.
 #include <cstdint>
 #include <functional>
@@ -12,6 +12,7 @@
 
 #include "forms/control.h"
 #include "forms/form.h"
+#include "forms/message_box.h"
 #include "forms/textbox.h"
 
 namespace forms {
@@ -24,6 +25,11 @@ public:
     // Runs a nested event loop until `done` returns true (modal dialogs).
     virtual void runModal(const std::function<bool()>& done) = 0;
     virtual void invalidate() = 0;  // something visible changed
+    // How many pixels tall `text` is drawn in `font`, wrapped at `wrap`
+    // pixels (0: only at its line breaks), in the language in use. The
+    // message box is laid out with it. A host without fonts (a test's)
+    // counts one line of the font's size for every line break.
+    virtual int textHeight(const std::string& text, const Font& font, int wrap);
 };
 
 // Thrown to end the program at once; the platform's loop catches it. A
@@ -55,6 +61,7 @@ public:
     void mouseMove(Point p);
     void mouseDown(MouseButton b, Point p);
     void mouseUp(MouseButton b, Point p);
+    void mouseWheel(int notches);  // at the pointer's position
     void keyDown(Key k, bool shift = false);  // the front form's onKey first
     void textInput(std::string_view utf8);
 
@@ -75,7 +82,8 @@ public:
     std::optional<Tip> tooltip() const;
 
     // Called after each input or timer event has been handled to the end,
-    // never while a message box waits: the moment a game can be saved.
+    // never while a modal form (a message box) waits: the moment a game can
+    // be saved.
     std::function<void()> afterEvent;
 
     // The pointer as a saved game remembers it: where it rests and for how long.
@@ -103,10 +111,28 @@ public:
     std::optional<std::uint64_t> nextDeadline() const;
     void runDue();  // fires every timer that is due, each once
 
-    // Modal message box: blocks the calling handler until dismissed.
-    void messageBox(std::string text);
+    // A modal form lies centred over the front window and takes every click
+    // and key until it closes; showModal blocks the calling handler until
+    // then, so handler code stays straight-line.
+    void showModal(Form& form);
+    void closeModal(Form& form);
+    Form* modal() const { return modals_.empty() ? nullptr : modals_.back(); }  // the top one open
+    const std::vector<Form*>& modals() const { return modals_; }  // bottom first
+
+    // The message box: a modal form with `text`, titled as the front window,
+    // with one button for each caption ("OK" when none is given). It blocks
+    // the calling handler and returns the index of the button pressed.
+    int messageBox(std::string text, std::vector<std::string> buttons = {});
+    // The box with OK and `side` left of it, which leaves the box open.
+    void messageBox(std::string text, BoxButton side);
     const std::optional<std::string>& messageBoxText() const { return message_; }
-    void dismissMessageBox();
+    const std::optional<BoxButton>& messageBoxButton() const { return side_; }
+    // While the box is open: shows `text` instead, the box laid out anew.
+    void setMessageBoxText(std::string text);
+    // Presses the box's side button when it is open and so named.
+    bool pressMessageBoxButton(std::string_view name);
+    void answerMessageBox(int button);
+    void dismissMessageBox() { answerMessageBox(0); }  // as its first button does
 
     // Every way out of the program passes here: the X button, Ctrl+Q, the
     // window's close button, SIGTERM and SIGINT, and a failure during play.
@@ -121,7 +147,17 @@ private:
     friend class Timer;
     void scheduleTimer(Timer& t);
     void restartTooltip();
-    static Point relative(const Control& c, Point onForm);
+    void openModal(Form& form);
+    void centre(Form& form) const;
+    void layOutMessageBox();  // for message_, answers_ and side_
+    // Runs the host's nested loop until `done`: the handler that opened a
+    // modal form waits here.
+    void waitWhileModal(const std::function<bool()>& done);
+    bool isModal(const Form* form) const;
+    // A point of the front window on the client area of `form`, which may
+    // be a modal form lying over it.
+    Point onForm(const Form* form, Point p) const;
+    Point relative(const Control& c, Point p) const;  // p on the front window
     [[noreturn]] void end(std::optional<std::string> failure);
 
     Host& host_;
@@ -134,7 +170,13 @@ private:
     TextBox* focus_ = nullptr;
     const Control* tipControl_ = nullptr;
     std::uint64_t restSince_ = 0;
+    std::vector<Form*> modals_;  // open, bottom first
+    MessageBox messageBox_;
     std::optional<std::string> message_;
+    std::vector<std::string> answers_;  // the open box's answering buttons
+    std::optional<BoxButton> side_;
+    int answer_ = 0;
+    int waiting_ = 0;  // handlers waiting in a modal loop
     std::optional<std::uint64_t> pausedAt_;
     void settled();
 };

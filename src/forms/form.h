@@ -54,6 +54,10 @@ public:
     Control* find(std::string_view name) const;
 
     std::function<void()> onLoad;
+    // While the form is modal, Return and Space press `acceptButton` and
+    // Escape presses `cancelButton`.
+    Button* acceptButton = nullptr;
+    Button* cancelButton = nullptr;
     std::string icon;  // the picture of the window's icon; empty for the platform's own
     // Drawn over the visible form beneath it, which shows dimmed (a menu).
     bool overlay = false;

@@ -42,6 +42,11 @@ constexpr Color black{0, 0, 0};
 constexpr Color white{255, 255, 255};
 constexpr Color buttonFace{212, 208, 200};
 constexpr Color grayText{128, 128, 128};
+// The message box and the frames of buttons and tool-tips: dark ink on paper,
+// its title in gold.
+constexpr Color ink{28, 23, 20};
+constexpr Color paper{244, 236, 216};
+constexpr Color gold{240, 200, 80};
 }  // namespace colors
 
 // The five game pointers plus the standard arrow.

@@ -9,7 +9,7 @@
 
 namespace forms {
 
-enum class Key { Left, Right, Up, Down, Home, End, Backspace, Delete, SelectAll, Return, Escape, Tab };
+enum class Key { Left, Right, Up, Down, Home, End, Backspace, Delete, SelectAll, Return, Escape, Tab, Space };
 
 class TextBox : public Control {
 public:

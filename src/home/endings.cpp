@@ -1,5 +1,7 @@
 #include "home/endings.h"
 
+#include <string>
+
 #include "core/game.h"
 
 namespace home {
@@ -25,6 +27,10 @@ constexpr const char* kFinalText =
 }  // namespace
 
 Endings::Endings(core::Game& game) : Place(game) {
+    theend.add(nápovědytheend);
+    chycen.add(nápovědychycen);
+    mrtev.add(nápovědymrtev);
+    showHintsTaken(0);
     Label3.setCaption(kCollectorsWaited);
     Label4.setCaption(kIslandLife);
     outro1.add(Label3);
@@ -54,6 +60,15 @@ Endings::Endings(core::Game& game) : Place(game) {
         prasárna.hide();
         g.flat.bytclear.show();
     };
+}
+
+void Endings::showHintsTaken(int taken) {
+    // Czech counts in three forms: 1 nápověda, 2 to 4 nápovědy, 5 and more nápověd.
+    std::string caption = N_("Dohráno bez jediné nápovědy. Tohle se počítá!");
+    if (taken == 1) caption = N_("Vzal sis jednu nápovědu.");
+    if (taken >= 2 && taken <= 4) caption = i18n::compose(N_("Vzal sis %s nápovědy."), std::to_string(taken));
+    if (taken >= 5) caption = i18n::compose(N_("Vzal sis %s nápověd."), std::to_string(taken));
+    for (forms::Label* label : {&nápovědytheend, &nápovědychycen, &nápovědymrtev}) label->setCaption(caption);
 }
 
 }  // namespace home

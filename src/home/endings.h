@@ -24,7 +24,18 @@ struct Endings : core::Place {
                                    core::thing("outrospecial", forms::Pointer::Legs, "KONEC", false)};
     forms::PictureBox chycen{"chycen", core::kSceneRect, core::thing("chycen", forms::Pointer::Legs, "KONEC", false)};
     forms::PictureBox mrtev{"mrtev", core::kSceneRect, core::thing("mrtev", forms::Pointer::Legs, "KONEC", false)};
+    // How many hints the player took, on every screen a game ends with.
+    forms::Label nápovědytheend{"nápovědytheend", {600, 7080, 10800, 390}, hintsCaption()};
+    forms::Label nápovědychycen{"nápovědychycen", {600, 7080, 10800, 390}, hintsCaption()};
+    forms::Label nápovědymrtev{"nápovědymrtev", {600, 7080, 10800, 390}, hintsCaption()};
+    void showHintsTaken(int taken);
+
     forms::PictureBox prasárna{"prasárna", core::kSceneRect, core::thing("prasárna", forms::Pointer::Hand, "", false)};
+
+private:
+    static forms::LabelProps hintsCaption() {
+        return {.font = kCaptionFont, .fore = {255, 255, 128}, .back = forms::colors::black, .align = forms::Align::Center};
+    }
 };
 
 }  // namespace home

@@ -29,11 +29,12 @@ Flat::Flat(core::Game& game) : Place(game) {
     polštář.onClick = [this] { g.narrate("Obyčejnej žlutej polštář. Koupil si ho v bazaru pro teplouše."); };
 
     polštář.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.knife)
+        if (&dropped == &items.knife) {
             g.narrate("Proříznul si svůj oblíbený žlutý polštář a vně našel ukrytých 500Kč");
-        if (&dropped == &items.knife) polštářp.show();
-        if (&dropped == &items.knife) polštář.hide();
-        if (&dropped == &items.knife) s.money = s.money + 500;
+            polštářp.show();
+            polštář.hide();
+            s.money = s.money + 500;
+        }
     };
 
     polštářp.onClick = [this] { g.narrate("Tohle je díra kterou si vyříznul. Už v ní nic není...."); };
@@ -62,9 +63,11 @@ Flat::Flat(core::Game& game) : Place(game) {
     };
 
     tydlifun.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.kabel) g.narrate("Zpravil jsi telefon.");
-        if (&dropped == &items.kabel) tydlifunon.show();
-        if (&dropped == &items.kabel) items.kabel.hide();
+        if (&dropped == &items.kabel) {
+            g.narrate("Zpravil jsi telefon.");
+            tydlifunon.show();
+            items.kabel.hide();
+        }
     };
 
     seberkabel.onClick = [this, &items] {
@@ -98,11 +101,15 @@ void Flat::connect() {
     // Home from the map; with the debt in the pocket, the game is won.
     g.platform.leadsTo(map.jdibyt, bytclear);
     map.jdibyt.onClick = [this, &s, &map] {
-        if (s.money < kDebt) bytclear.show();
-        if (s.money < kDebt) map.mapa.hide();
-        if (s.money < kDebt) g.narrate("Přišel jsi domů... je tu smrad");
-        if (s.money >= kDebt) map.mapa.hide();
-        if (s.money >= kDebt) g.endings.outro1.show();
+        if (s.money < kDebt) {
+            bytclear.show();
+            map.mapa.hide();
+            g.narrate("Přišel jsi domů... je tu smrad");
+        }
+        if (s.money >= kDebt) {
+            map.mapa.hide();
+            g.endings.outro1.show();
+        }
     };
 }
 

@@ -17,20 +17,23 @@ Forest::Forest(core::Game& game) : Place(game) {
     oběšenec.onClick = [this] { g.narrate("Je nehumální šacovat ho když visí...."); };
 
     oběšenec.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.knife)
+        if (&dropped == &items.knife) {
             g.narrate("Odříznul jsi toho nebožáka, jeho bezvládné tělo plesklo o zem jako šunka.");
-        if (&dropped == &items.knife) oběšenec.hide();
-        if (&dropped == &items.knife) oběšeneczem.show();
+            oběšenec.hide();
+            oběšeneczem.show();
+        }
     };
 
     // Whether he may be cut open depends on the envelope being in the strip,
     // not on the search: once the envelope is sold, the knife is refused again.
     oběšeneczem.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
-        const bool knife = &dropped == &items.knife;
-        if (knife && !items.obálka.visible()) g.narrate("Nejdřív ho prohledej.");
-        if (knife && items.obálka.visible() && oběšenecvyvrhnut.visible()) g.narrate("Už jsi ho vyvrhnul.");
-        if (knife && items.obálka.visible() && !oběšenecvyvrhnut.visible()) g.narrate("Vyvrhnul jsi ho.");
-        if (knife && items.obálka.visible() && !oběšenecvyvrhnut.visible()) oběšenecvyvrhnut.show();
+        if (&dropped != &items.knife) return;
+        if (!items.obálka.visible()) g.narrate("Nejdřív ho prohledej.");
+        if (items.obálka.visible() && oběšenecvyvrhnut.visible()) g.narrate("Už jsi ho vyvrhnul.");
+        if (items.obálka.visible() && !oběšenecvyvrhnut.visible()) {
+            g.narrate("Vyvrhnul jsi ho.");
+            oběšenecvyvrhnut.show();
+        }
     };
 
     // Each search gives its find once, then only says that nothing more is there.

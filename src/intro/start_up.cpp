@@ -71,13 +71,17 @@ StartUp::StartUp(core::Game& game) : g(game) {
     // leaves the window open behind the game.
     text1.onClick = [this] {
         titleCard();
-        if (text1.caption() == kMorning) g.hra2.show();
-        if (text1.caption() == kMorning) Form1.hide();
+        if (text1.caption() == kMorning) {
+            g.hra2.show();
+            Form1.hide();
+        }
     };
     úvod.onClick = [this] {
         titleCard();
-        if (text1.caption() == kMorning) úvod.hide();
-        if (text1.caption() == kMorning) g.hra2.show();
+        if (text1.caption() == kMorning) {
+            úvod.hide();
+            g.hra2.show();
+        }
     };
 
     // Showing the game window loads it, and a new game starts, only the first time.
@@ -98,8 +102,10 @@ void StartUp::offerContinue(std::function<void()> resume) {
 // exactly one state.
 void StartUp::titleCard() {
     if (text1.caption() == kTitle) úvod.hide();
-    if (text1.caption() == kThisTime) g.play("uvod.wav");
-    if (text1.caption() == kThisTime) text1.setCaption(kTitle);
+    if (text1.caption() == kThisTime) {
+        g.play("uvod.wav");
+        text1.setCaption(kTitle);
+    }
     if (text1.caption() == kPresents) text1.setCaption(kThisTime);
     if (text1.caption() == kMorning) warn();
 }

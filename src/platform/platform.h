@@ -44,6 +44,10 @@ public:
         (void)place;
         (void)loop;
     }
+    // The window's short notices (fullscreen, sound, screenshots) sit in the
+    // lower right corner of `area` (twips on the window), clear of what the
+    // game shows around it. A platform without notices ignores it.
+    virtual void noticeArea(const forms::Rect& area) { (void)area; }
     // A hint: a click on `hotspot` may show `place`. While the hotspot can be
     // clicked, the window prepares the place's pictures in the background.
     virtual void leadsTo(const forms::Control& hotspot, const forms::Control& place) {

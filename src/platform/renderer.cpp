@@ -16,19 +16,16 @@ namespace platform {
 using forms::Control;
 
 namespace {
-constexpr forms::Color kInk{28, 23, 20};          // the game's outline colour
-constexpr forms::Color kPaper{244, 236, 216};     // message box body
+constexpr forms::Color kInk = forms::colors::ink;  // the game's outline colour
 constexpr forms::Color kTipBack{255, 255, 225};   // tool-tip
 constexpr forms::Color kShadow{128, 128, 128};
 constexpr forms::Color kLight{255, 255, 255};
 constexpr forms::Color kDarkShadow{64, 64, 64};
 constexpr forms::Font kTipFont{.size = 8.25};
-constexpr forms::Font kBoxFont{.size = 9.75};
-constexpr forms::Font kBoxTitleFont{.size = 9.75, .bold = true};
+constexpr forms::Font kNoticeFont{.size = 9.75, .bold = true};
 constexpr forms::Font kOutlineFont{.size = 7.5, .bold = true};
-constexpr int kBoxWidth = 420;
-constexpr forms::Color kNoticeText{240, 200, 80};
-constexpr int kSceneBottom = 509;  // the narration line starts below
+constexpr forms::Color kNoticeText = forms::colors::gold;
+constexpr int kModalShadow = 6;  // pixels right and down
 
 bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
     return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE;
@@ -36,44 +33,8 @@ bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
 
 }  // namespace
 
-std::vector<std::string> wrapLines(TTF_Font* f, const std::string& s, int wrap) {
-    std::vector<std::string> lines;
-    auto width = [f](const std::string& t) {
-        int w = 0, h = 0;
-        TTF_SizeUTF8(f, t.c_str(), &w, &h);
-        return w;
-    };
-    std::size_t start = 0;
-    while (start <= s.size()) {
-        std::size_t nl = s.find('\n', start);
-        std::string para = s.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        if (wrap <= 0) {
-            lines.push_back(para);
-        } else {
-            std::string line;
-            std::size_t i = 0;
-            while (i <= para.size()) {
-                std::size_t sp = para.find(' ', i);
-                std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
-                std::string candidate = line.empty() ? word : line + " " + word;
-                if (!line.empty() && width(candidate) > wrap) {
-                    lines.push_back(line);
-                    line = word;
-                } else {
-                    line = candidate;
-                }
-                if (sp == std::string::npos) break;
-                i = sp + 1;
-            }
-            lines.push_back(line);
-        }
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
-    return lines;
-}
-
-Renderer::Renderer(SDL_Renderer* sdl, std::filesystem::path data) : sdl_(sdl), data_(std::move(data)) {
+Renderer::Renderer(SDL_Renderer* sdl, std::filesystem::path data)
+    : sdl_(sdl), data_(std::move(data)), fonts_(data_) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     // Pictures are kept in the format the renderer draws fastest: the
     // window's own for the software renderer, ARGB for a GPU.
@@ -85,9 +46,8 @@ Renderer::Renderer(SDL_Renderer* sdl, std::filesystem::path data) : sdl_(sdl), d
 
 Renderer::~Renderer() {
     pictures_.reset();
-    for (auto& [owner, t] : texts_)
+    for (auto& [key, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
 }
 
 void Renderer::loadPictures(const forms::Form& form) {
@@ -122,25 +82,13 @@ int Renderer::widthOf(TTF_Font* f, const std::string& s) const {
 
 int Renderer::heightOf(TTF_Font* f) const { return static_cast<int>(std::lround(TTF_FontHeight(f) / scale_)); }
 
-TTF_Font* Renderer::font(const forms::Font& f) {
-    // Point sizes at 96 dots per inch.
-    int px = static_cast<int>(std::lround(f.size * 96.0 / 72.0 * scale_));
-    bool script = std::string_view(f.name) == "Monotype Corsiva";
-    int style = (f.bold ? 1 : 0) | (f.italic ? 2 : 0) | (script ? 4 : 0);
-    auto key = std::make_pair(px, style);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    auto path = script ? scriptFontPath(data_) : fontPath(data_, f.bold, f.italic);
-    TTF_Font* font = TTF_OpenFont(utf8(path).c_str(), px);
-    if (!font) throw MissingAsset(path, "cannot be opened as a font");
-    // The script face has one weight; bold is drawn by the font engine.
-    if (script && f.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    fonts_[key] = font;
-    return font;
+int Renderer::textHeight(const std::string& czech, const forms::Font& f, int wrap) {
+    return fonts_.height(i18n::translate(czech), f, wrap, scale_);
 }
 
-const Renderer::Text& Renderer::text(const void* owner, const std::string& s, const forms::Font& f, forms::Color c,
+const Renderer::Text& Renderer::text(TextKey key, const std::string& s, const forms::Font& f, forms::Color c,
                                      int wrap, forms::Align align) {
-    Text& t = texts_[owner];
+    Text& t = texts_[key];
     if (t.wrap == wrap && t.text == s && t.font == f && t.color == c && t.align == align && t.scale == scale_)
         return t;
     if (t.texture) SDL_DestroyTexture(t.texture);
@@ -149,18 +97,9 @@ const Renderer::Text& Renderer::text(const void* owner, const std::string& s, co
 
     // Rendered at the output's size, so text is as sharp as the screen.
     TTF_Font* tf = font(f);
-    if (wrap > 0) wrap = static_cast<int>(std::lround(wrap * scale_));
-    auto lines = wrapLines(tf, s, wrap);
-    int skip = TTF_FontLineSkip(tf);
-    int w = wrap;
-    if (w <= 0)
-        for (const auto& l : lines) {
-            int lw = 0, lh = 0;
-            TTF_SizeUTF8(tf, l.c_str(), &lw, &lh);
-            w = std::max(w, lw);
-        }
-    w = std::clamp(w, 1, 8192);
-    int h = std::clamp(skip * static_cast<int>(lines.size()), 1, 8192);
+    const Fonts::Lines laid = fonts_.lines(s, f, wrap, scale_);
+    const auto& lines = laid.lines;
+    const int skip = laid.skip, w = laid.width, h = laid.height;
     SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!all) return t;
     SDL_FillRect(all, nullptr, 0);
@@ -260,8 +199,8 @@ void Renderer::draw(const forms::Desktop& desktop, const forms::Form& form, Opti
     if (options.outlines || options.hints) drawOutlines(form, options.hints);
     drawGhost(desktop);
     drawTooltip(desktop);
-    if (desktop.messageBoxText()) drawMessageBox(*desktop.messageBoxText(), options.okPressed);
-    if (!options.notice.empty()) drawNotice(options.notice);
+    for (const forms::Form* modal : desktop.modals()) drawModal(*modal);
+    if (!options.notice.empty()) drawNotice(options.notice, options.noticeArea);
 }
 
 const forms::Form* Renderer::formBeneath(const forms::Desktop& desktop, const forms::Form& form) {
@@ -329,7 +268,7 @@ void Renderer::drawLabel(const forms::Label& l, SDL_Rect r) {
     if (l.back()) fill(r, *l.back());
     const int p = l.padding();
     const SDL_Rect in{r.x + p, r.y + p, std::max(0, r.w - 2 * p), std::max(0, r.h - 2 * p)};
-    const Text& t = text(&l, i18n::translate(l.caption()), l.font(), l.fore(), l.wordWrap() ? in.w : 0, l.align());
+    const Text& t = text({&l, Part::Own}, i18n::translate(l.caption()), l.font(), l.fore(), l.wordWrap() ? in.w : 0, l.align());
     int x = in.x;
     if (!l.wordWrap() && l.align() == forms::Align::Center) x += (in.w - t.w) / 2;
     if (!l.wordWrap() && l.align() == forms::Align::Right) x += in.w - t.w;
@@ -341,7 +280,7 @@ void Renderer::drawButton(const forms::Button& b, SDL_Rect r, bool pressed) {
     frame(r, kInk);
     SDL_Rect inner{r.x + 1, r.y + 1, r.w - 2, r.h - 2};
     bevel(inner, pressed);
-    const Text& t = text(&b, i18n::translate(b.caption()), b.font(), kInk, 0);
+    const Text& t = text({&b, Part::Own}, i18n::translate(b.caption()), b.font(), kInk, 0);
     int off = pressed ? 1 : 0;
     blitText(t, r.x + (r.w - t.w) / 2 + off, r.y + (r.h - t.h) / 2 + off, inner);
 }
@@ -379,7 +318,7 @@ void Renderer::drawTextBox(const forms::TextBox& box, SDL_Rect r, bool focused) 
     std::size_t from = forms::prevCodePoint(s, firstAtLeast(shift + 1));
     std::size_t to = firstAtLeast(shift + inner.w);
     int fromX = widthOf(s.substr(0, from));
-    const Text& t = text(&box, s.substr(from, to - from), box.font(), forms::colors::black, 0);
+    const Text& t = text({&box, Part::Own}, s.substr(from, to - from), box.font(), forms::colors::black, 0);
     if (focused && box.hasSelection()) {
         int a = widthOf(s.substr(0, box.selectionStart())), b = widthOf(s.substr(0, box.selectionEnd()));
         SDL_Rect sel{x + a, y, b - a, heightOf(f)}, vis;
@@ -408,8 +347,7 @@ void Renderer::drawGhost(const forms::Desktop& d) {
 void Renderer::drawTooltip(const forms::Desktop& d) {
     auto tip = d.tooltip();
     if (!tip) return;
-    static const int owner = 0;
-    const Text& t = text(&owner, i18n::translate(tip->text), kTipFont, kInk, 0);
+    const Text& t = text({nullptr, Part::Tooltip}, i18n::translate(tip->text), kTipFont, kInk, 0);
     // Below the pointer's picture, not its hot point, so the hand does not
     // cover the text.
     int mouseY = forms::toPixels(d.mousePosition().y);
@@ -423,42 +361,17 @@ void Renderer::drawTooltip(const forms::Desktop& d) {
     blitText(t, box.x + 4, box.y + 2, box);
 }
 
-SDL_Rect Renderer::messageBoxRect(const std::string& czech) {
-    static const int owner = 0;
-    const Text& t = text(&owner, i18n::translate(czech), kBoxFont, kInk, kBoxWidth - 40);
-    int h = 24 + 20 + t.h + 20 + 23 + 14;
-    SDL_Rect canvas = canvasRect();
-    return {(canvas.w - kBoxWidth) / 2, std::max(0, (canvas.h - h) / 2), kBoxWidth, h};
-}
-
-SDL_Rect Renderer::messageBoxOkRect(const std::string& s) {
-    SDL_Rect box = messageBoxRect(s);
-    return {box.x + (box.w - 80) / 2, box.y + box.h - 14 - 23, 80, 23};
-}
-
-void Renderer::drawMessageBox(const std::string& s, bool okPressed) {
+void Renderer::drawModal(const forms::Form& form) {
     SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_Rect box = messageBoxRect(s);
-    SDL_Rect shadow{box.x + 6, box.y + 6, box.w, box.h};
+    SDL_Rect box = toPixels(form.rect());
+    SDL_Rect shadow{box.x + kModalShadow, box.y + kModalShadow, box.w, box.h};
     setColor(forms::colors::black, 110);
     SDL_RenderFillRect(sdl_, &shadow);
-    fill(box, kPaper);
-    SDL_Rect title{box.x, box.y, box.w, 24};
-    fill(title, kInk);
-    static const int titleOwner = 0, bodyOwner = 0, okOwner = 0;
-    const Text& tt = text(&titleOwner, "Trovanka 2", kBoxTitleFont, {240, 200, 80}, 0);
-    blitText(tt, box.x + 10, box.y + (24 - tt.h) / 2, title);
-    const Text& body = text(&bodyOwner, i18n::translate(s), kBoxFont, kInk, kBoxWidth - 40);
-    blitText(body, box.x + 20, box.y + 24 + 20, box);
-    SDL_Rect ok = messageBoxOkRect(s);
-    fill(ok, forms::colors::white);
-    frame(ok, kInk);
-    bevel({ok.x + 1, ok.y + 1, ok.w - 2, ok.h - 2}, okPressed);
-    const Text& okText = text(&okOwner, "OK", kBoxTitleFont, kInk, 0);
-    blitText(okText, ok.x + (ok.w - okText.w) / 2 + okPressed, ok.y + (ok.h - okText.h) / 2 + okPressed, ok);
+    fill(box, form.background());
+    drawChildren(form, box, box);
+    SDL_RenderSetClipRect(sdl_, nullptr);
     frame(box, kInk);
-    SDL_Rect inner{box.x + 1, box.y + 1, box.w - 2, box.h - 2};
-    frame(inner, kInk);
+    frame({box.x + 1, box.y + 1, box.w - 2, box.h - 2}, kInk);
 }
 
 void Renderer::drawOutlines(const forms::Form& form, bool hints) {
@@ -482,7 +395,7 @@ void Renderer::drawOutlines(const forms::Form& form, bool hints) {
             SDL_Rect inner{px.x + 2, px.y + 2, px.w - 4, px.h - 4};
             frame(inner, kInk);
             if (c->tooltip.empty()) continue;
-            const Text& t = text(reinterpret_cast<const char*>(c) + 1, i18n::translate(c->tooltip), kTipFont, kInk, 0);
+            const Text& t = text({c, Part::Tag}, i18n::translate(c->tooltip), kTipFont, kInk, 0);
             SDL_Rect tag{px.x + 3, px.y + 3, t.w + 6, t.h + 2};
             fill(tag, kNoticeText);
             blitText(t, tag.x + 3, tag.y + 1, canvasRect());
@@ -491,7 +404,7 @@ void Renderer::drawOutlines(const forms::Form& form, bool hints) {
         forms::Color col = c->kind() == Control::Kind::Hotspot ? forms::Color{255, 0, 255} : forms::Color{0, 230, 255};
         frame(px, col);
         frame(in, col);
-        const Text& t = text(reinterpret_cast<const char*>(c) + 1, c->name(), kOutlineFont, forms::colors::white, 0);
+        const Text& t = text({c, Part::Tag}, c->name(), kOutlineFont, forms::colors::white, 0);
         SDL_Rect tag{px.x + 2, px.y + 2, t.w + 4, t.h};
         setColor(forms::colors::black, 170);
         SDL_RenderFillRect(sdl_, &tag);
@@ -499,13 +412,13 @@ void Renderer::drawOutlines(const forms::Form& form, bool hints) {
     }
 }
 
-void Renderer::drawNotice(std::string_view notice) {
-    // In the game's ink and gold, in the scene's lower right corner, clear of
-    // the strip at the top and the narration beneath.
-    static const int owner = 0;
-    const Text& t = text(&owner, i18n::translate(notice), kBoxTitleFont, kNoticeText, 0);
-    SDL_Rect canvas = canvasRect();
-    SDL_Rect box{canvas.w - t.w - 24 - 8, kSceneBottom - t.h - 8 - 8, t.w + 24, t.h + 8};
+void Renderer::drawNotice(std::string_view notice, std::optional<forms::Rect> area) {
+    // In the game's ink and gold, in the lower right corner of the area the
+    // game gives (the scene's: clear of the strip at the top and the
+    // narration beneath).
+    const Text& t = text({nullptr, Part::Notice}, i18n::translate(notice), kNoticeFont, kNoticeText, 0);
+    SDL_Rect corner = area ? toPixels(*area) : canvasRect();
+    SDL_Rect box{corner.x + corner.w - t.w - 24 - 8, corner.y + corner.h - t.h - 8 - 8, t.w + 24, t.h + 8};
     SDL_RenderSetClipRect(sdl_, nullptr);
     setColor(kInk, 220);
     SDL_RenderFillRect(sdl_, &box);

@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "forms/desktop.h"
+#include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/viewport.h"
 
@@ -34,19 +36,18 @@ public:
 
     struct Options {
         bool outlines = false;  // every reachable hotspot's rectangle and name
-        bool okPressed = false;  // the message box's OK button drawn pressed
         bool hints = false;      // the same hotspots outlined in the game's own style
         std::string_view notice;  // a short confirmation in the corner
+        std::optional<forms::Rect> noticeArea;  // whose corner; the whole canvas without it
         bool pictureOnly = false;  // the form alone: no pointer's tip, ghost or message box
     };
     void draw(const forms::Desktop& desktop, const forms::Form& form, Options options);
     // The colour of the bars beside the canvas: the narration's black.
     static constexpr forms::Color kBars{0, 0, 0};
 
-    // Where the message box and its OK button lie, in pixels. Every text
-    // is given in Czech and drawn in the language in use.
-    SDL_Rect messageBoxRect(const std::string& text);
-    SDL_Rect messageBoxOkRect(const std::string& text);
+    // How many logical pixels tall `czech` is drawn in the language in use,
+    // wrapped at `wrap` pixels (0: only at its line breaks).
+    int textHeight(const std::string& czech, const forms::Font& f, int wrap);
 
 private:
     // How dark the form beneath an overlay gets.
@@ -64,13 +65,17 @@ private:
         int texW = 0, texH = 0;  // output pixels
         int w = 0, h = 0;        // logical pixels
     };
+    // What a drawn text belongs to: a control (its caption or text, or the
+    // name tag of its outline) or the window itself (the tool-tip, the notice).
+    enum class Part { Own, Tag, Tooltip, Notice };
+    using TextKey = std::pair<const forms::Control*, Part>;
     // The font at the output's size, and widths measured with it in
     // logical pixels.
-    TTF_Font* font(const forms::Font& f);
+    TTF_Font* font(const forms::Font& f) { return fonts_.at(f, scale_); }
     int widthOf(TTF_Font* f, const std::string& s) const;
     int heightOf(TTF_Font* f) const;
     // A cached texture of `text` wrapped at `wrap` pixels (0: one line).
-    const Text& text(const void* owner, const std::string& s, const forms::Font& f, forms::Color c, int wrap,
+    const Text& text(TextKey key, const std::string& s, const forms::Font& f, forms::Color c, int wrap,
                      forms::Align align = forms::Align::Left);
 
     void drawChildren(const forms::Container& c, SDL_Rect origin, SDL_Rect clip);
@@ -80,9 +85,10 @@ private:
     void drawTextBox(const forms::TextBox& t, SDL_Rect r, bool focused);
     void drawTooltip(const forms::Desktop& d);
     void drawGhost(const forms::Desktop& d);
-    void drawMessageBox(const std::string& text, bool okPressed);
+    // A modal form over the window, with its shadow and frame.
+    void drawModal(const forms::Form& form);
     void drawOutlines(const forms::Form& form, bool hints);
-    void drawNotice(std::string_view notice);
+    void drawNotice(std::string_view notice, std::optional<forms::Rect> area);
     void blitText(const Text& t, int x, int y, SDL_Rect clip);
     SDL_Rect canvasRect() const;
     void setColor(forms::Color c, Uint8 a = 255);
@@ -98,15 +104,10 @@ private:
     float scale_ = 1;
     bool bars_ = false;  // the canvas does not fill the output
     SDL_Rect canvas_{0, 0, 0, 0};  // logical
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
-    std::unordered_map<const void*, Text> texts_;
+    Fonts fonts_;
+    std::map<TextKey, Text> texts_;
     const forms::Desktop* desktop_ = nullptr;
 };
-
-// Splits text into lines no wider than `wrap` pixels of `f`, at spaces;
-// explicit line breaks are kept. A single word wider than the line stays
-// whole. With `wrap` 0 only the line breaks split it.
-std::vector<std::string> wrapLines(TTF_Font* f, const std::string& s, int wrap);
 
 // Pixels of a twips rectangle.
 inline SDL_Rect toPixels(forms::Rect r) {

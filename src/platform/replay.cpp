@@ -55,7 +55,19 @@ Replay::Replay(forms::Desktop& desktop, ScriptHooks& hooks, script::Source& scri
     using script::Command;
     auto nothing = [](const Command&) {};  // only looks: the window already shows it
     actions_ = {
-        {"click", [this](const Command& c) { click(control(c.arg(0))); }},
+        {"click",
+         [this](const Command& c) {
+             const auto& button = desktop_.messageBoxButton();
+             if (!button || button->name != c.arg(0)) return click(control(c.arg(0)));
+             pause(kGlanceMs);  // the box's own second button: a look, a press, a look
+             desktop_.pressMessageBoxButton(c.arg(0));
+             pause(kGlanceMs);
+         }},
+        {"wheel",
+         [this](const Command& c) {
+             desktop_.mouseWheel(static_cast<int>(c.number(0)));
+             pause(kHoldMs);
+         }},
         {"drop",
          [this](const Command& c) {
              Control& item = control(c.arg(0));

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "i18n/i18n.h"
+#include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/renderer.h"
 #include "platform/snapshot.h"
@@ -45,10 +46,16 @@ struct HeadlessPlatform::Canvas {
 HeadlessPlatform::HeadlessPlatform(std::filesystem::path data) : data_(std::move(data)) { TTF_Init(); }
 
 HeadlessPlatform::~HeadlessPlatform() {
-    // Both hold fonts, which must close before the font library does.
+    // All three hold fonts, which must close before the font library does.
     canvas_.reset();
+    fonts_.reset();
     thumbnails_.reset();
     TTF_Quit();
+}
+
+int HeadlessPlatform::textHeight(const std::string& text, const forms::Font& font, int wrap) {
+    if (!fonts_) fonts_ = std::make_unique<Fonts>(data_);
+    return fonts_->height(i18n::translate(text), font, wrap, 1);
 }
 
 void HeadlessPlatform::runModal(const std::function<bool()>& done) {
@@ -112,7 +119,12 @@ ScriptRunner::ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, 
         out_ << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
     };
     actions_ = {
-        {"click", [this](const Command& c) { click(reachable(c.arg(0))); }},
+        {"click",
+         [this](const Command& c) {
+             // The message box's own second button, while the box is open.
+             if (!desktop_->pressMessageBoxButton(c.arg(0))) click(reachable(c.arg(0)));
+         }},
+        {"wheel", [this](const Command& c) { desktop_->mouseWheel(static_cast<int>(c.number(0))); }},
         {"drop",
          [this](const Command& c) {
              Control& item = reachable(c.arg(0));
@@ -193,6 +205,7 @@ int ScriptRunner::run(script::Source& in, std::ostream& err) {
 bool ScriptRunner::step() {
     auto command = reader_->next();
     if (!command) return false;
+    if (beforeLine) beforeLine();
     actions_.at(command->verb())(*command);
     return true;
 }

@@ -19,6 +19,7 @@
 
 namespace platform {
 
+class Fonts;
 class Renderer;
 class Thumbnails;
 
@@ -62,6 +63,7 @@ public:
     std::uint64_t now() override { return clock_; }
     void runModal(const std::function<bool()>& done) override;
     void invalidate() override {}
+    int textHeight(const std::string& text, const forms::Font& font, int wrap) override;
     void playSound(std::string_view name) override { sounds_.emplace_back(name); }
 
     void advance(std::uint64_t ms, forms::Desktop& desktop);
@@ -83,6 +85,7 @@ private:
     std::vector<std::string> sounds_;
     struct Canvas;
     std::unique_ptr<Canvas> canvas_;
+    std::unique_ptr<Fonts> fonts_;  // measures at 1×, as screenshots draw
     std::unique_ptr<Thumbnails> thumbnails_;
     std::map<std::string, std::string> defined_;  // pictures made of PNG bytes
     int volume_ = 100;
@@ -95,6 +98,9 @@ public:
     // Runs the whole script; returns the process exit status.
     int run(script::Source& in, std::ostream& err);
     int run(std::istream& in, std::ostream& err);
+    // Called before each command runs (tests look at the game between a
+    // player's moves).
+    std::function<void()> beforeLine;
     // Tests: called after every line the script runs outside a message box,
     // where `rebind` may move the rest of the script into another game.
     std::function<void()> afterLine;

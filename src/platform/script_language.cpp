@@ -10,6 +10,7 @@ using enum Arg;
 const Syntax kCommands[] = {
     {"click", {Word}},
     {"drop", {Word, Word}},
+    {"wheel", {Notches}},
     {"move", {Pixel, Pixel}},
     {"press", {Pixel, Pixel}},
     {"release", {Pixel, Pixel}},
@@ -107,6 +108,7 @@ Command parse(const std::string& line) {
             case Pixel: c.numbers[i] = number(c.args[i], -kMaxPixel, kMaxPixel, "a pixel"); break;
             case Millis: c.numbers[i] = number(c.args[i], 0, kMaxWaitMs, std::string(verb).c_str()); break;
             case Integer: c.numbers[i] = number(c.args[i]); break;
+            case Notches: c.numbers[i] = number(c.args[i], -1000, 1000, "a number of wheel notches"); break;
             case Outlines:
                 if (!c.args[i].empty() && c.args[i] != "outlines") wrongArguments(*c.syntax);
                 break;

@@ -28,6 +28,7 @@ enum class Arg {
     Pixel,     // a whole number within ±1 000 000: far beyond any window, yet twips never overflow
     Millis,    // a whole number of milliseconds, at most a day: longer waits are typing mistakes
     Integer,   // any whole number that fits in 64 bits
+    Notches,   // wheel notches within ±1000: more than the strip has steps would only wait at its end
     Text,      // the rest of the line, spaces and all; it may be empty
     Outlines,  // the word `outlines`, or nothing
 };

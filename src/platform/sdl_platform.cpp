@@ -307,8 +307,12 @@ void SdlPlatform::endOnMissingAsset(const std::function<void()>& work) {
     }
 }
 
+int SdlPlatform::textHeight(const std::string& text, const forms::Font& font, int wrap) {
+    // Measured at the window's scale, as the window draws it.
+    return renderer_ ? renderer_->textHeight(text, font, wrap) : Platform::textHeight(text, font, wrap);
+}
+
 void SdlPlatform::runModal(const std::function<bool()>& done) {
-    okPressed_ = false;
     dirty_ = true;
     loop(done);
 }
@@ -419,10 +423,6 @@ void SdlPlatform::handle(const SDL_Event& e) {
         return;
     }
     if (handleGlobalKey(e)) return;
-    if (desktop_->messageBoxText()) {
-        handleMessageBox(e);
-        return;
-    }
     switch (e.type) {
         case SDL_MOUSEMOTION: desktop_->mouseMove(viewport_.toTwips(e.motion.x, e.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -435,6 +435,13 @@ void SdlPlatform::handle(const SDL_Event& e) {
             desktop_->mouseMove(at);
             if (e.type == SDL_MOUSEBUTTONDOWN) desktop_->mouseDown(b, at);
             else desktop_->mouseUp(b, at);
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            // Turned towards the player (or pushed right) scrolls to the right.
+            int notches = e.wheel.x - e.wheel.y;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            desktop_->mouseWheel(notches);
             break;
         }
         case SDL_TEXTINPUT: desktop_->textInput(e.text.text); break;
@@ -452,6 +459,8 @@ void SdlPlatform::handle(const SDL_Event& e) {
                 case SDLK_DELETE: desktop_->keyDown(forms::Key::Delete); break;
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER: desktop_->keyDown(forms::Key::Return); break;
+                // A space answers a message box; typed, it comes as text.
+                case SDLK_SPACE: desktop_->keyDown(forms::Key::Space); break;
                 case SDLK_a:
                     if (ctrl) desktop_->keyDown(forms::Key::SelectAll);
                     break;
@@ -466,35 +475,6 @@ void SdlPlatform::handle(const SDL_Event& e) {
     }
 }
 
-void SdlPlatform::handleMessageBox(const SDL_Event& e) {
-    const std::string& text = *desktop_->messageBoxText();
-    SDL_Rect ok = renderer_->messageBoxOkRect(text);
-    auto overOk = [&](int x, int y) {
-        forms::Point at = viewport_.toLogical(x, y);
-        SDL_Point p{at.x, at.y};
-        return SDL_PointInRect(&p, &ok) == SDL_TRUE;
-    };
-    switch (e.type) {
-        case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER ||
-                e.key.keysym.sym == SDLK_SPACE || e.key.keysym.sym == SDLK_ESCAPE)
-                desktop_->dismissMessageBox();
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && overOk(e.button.x, e.button.y)) {
-                okPressed_ = true;
-                dirty_ = true;
-            }
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (okPressed_ && overOk(e.button.x, e.button.y)) desktop_->dismissMessageBox();
-            okPressed_ = false;
-            dirty_ = true;
-            break;
-        default: break;
-    }
-}
-
 void SdlPlatform::redraw() {
     dirty_ = false;
     forms::Form* form = desktop_->front();
@@ -504,7 +484,7 @@ void SdlPlatform::redraw() {
         auto it = icons_.find(form);
         SDL_SetWindowIcon(window_, it != icons_.end() ? it->second : icon_);
     }
-    renderer_->draw(*desktop_, *form, {.okPressed = okPressed_, .hints = hints_, .notice = notice_});
+    renderer_->draw(*desktop_, *form, {.hints = hints_, .notice = notice_, .noticeArea = noticeArea_});
     SDL_RenderPresent(sdl_);
     prefetch();
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,12 @@ public:
     std::uint64_t now() override { return SDL_GetTicks64(); }
     void runModal(const std::function<bool()>& done) override;
     void invalidate() override { dirty_ = true; }
+    int textHeight(const std::string& text, const forms::Font& font, int wrap) override;
     void playSound(std::string_view name) override;
     void leadsTo(const forms::Control& hotspot, const forms::Control& place) override {
         ways_.push_back({&hotspot, &place});
     }
+    void noticeArea(const forms::Rect& area) override { noticeArea_ = area; }
     std::string thumbnailPng(const forms::Form& form) override;
     void definePicture(const std::string& name, std::string png) override;
     int volume() const override { return settings_.volume; }
@@ -63,7 +66,6 @@ private:
     void endOnMissingAsset(const std::function<void()>& work);
     void handle(const SDL_Event& e);
     bool handleGlobalKey(const SDL_Event& e);
-    void handleMessageBox(const SDL_Event& e);
     void redraw();
     void prefetch();
     void updateViewport();
@@ -94,9 +96,9 @@ private:
     const forms::Form* iconOf_ = nullptr;
     forms::Pointer shownPointer_ = forms::Pointer::Default;
     bool dirty_ = true;
-    bool okPressed_ = false;
     bool hints_ = false;  // Tab held: every reachable hotspot outlined
     std::string notice_;
+    std::optional<forms::Rect> noticeArea_;
     std::uint64_t noticeUntil_ = 0;
     bool managed_ = true;    // a window manager answers fullscreen requests
     SDL_Rect windowed_{};    // where the window was before it covered the screen itself

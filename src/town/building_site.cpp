@@ -13,12 +13,13 @@ BuildingSite::BuildingSite(core::Game& game) : Place(game) {
     promluvchlapnemocnice.onClick = [this, &s] {
         if (s.hospitalmanstage == 2) g.narrate("Chlap: Díky mladej, už nic nepotřebuju");
         if (s.hospitalmanstage == 1) g.narrate("Chlap: Už máš ty cíga, mladej?");
-        if (s.hospitalmanstage == 0)
+        if (s.hospitalmanstage == 0) {
             g.narrate(
                 "Chlap: Nazdar mladej! Hele, zrovna máme přestávku... skoč mi pro cíga do trafiky! (říká ti kde "
                 "je trafika)");
-        if (s.hospitalmanstage == 0) g.map.jditrafika.show();
-        if (s.hospitalmanstage == 0) s.hospitalmanstage = 1;
+            g.map.jditrafika.show();
+            s.hospitalmanstage = 1;
+        }
     };
 
     // He takes every pack he is given, whatever the stage, and pays each in
@@ -26,20 +27,22 @@ BuildingSite::BuildingSite(core::Game& game) : Place(game) {
     promluvchlapnemocnice.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
         const bool cigarettes = &dropped == &items.cigarety;
         const bool knife = &dropped == &items.knife;
-        if (cigarettes)
+        if (cigarettes) {
             g.narrate(
                 "Chlap: Díky, mladej, ty se budou hodit! A jestli seš z těch, co si rádi čuchnou, tady máš "
                 "aceton.");
-        if (cigarettes) items.aceton.show();
-        if (cigarettes) s.cigarettesbought = 0;
-        if (cigarettes) s.hospitalmanstage = 2;
-        if (cigarettes) items.cigarety.hide();
-        if (knife)
+            items.aceton.show();
+            s.cigarettesbought = 0;
+            s.hospitalmanstage = 2;
+            items.cigarety.hide();
+        }
+        if (knife) {
             g.narrate(
                 "Sotva jsi vytáhl nůž, chlap ti ho vyrval z ruky, rozsekal tě sekerou na kousky a zamíchal do "
                 "malty. Tvoje ostatky jsou teď pevnou součástí nově stavěné nemocnice.");
-        if (knife) g.endings.mrtev.show();
-        if (knife) nemocniceCLEAR.hide();
+            g.endings.mrtev.show();
+            nemocniceCLEAR.hide();
+        }
     };
 
     // The ways in and out come last: beneath every other hotspot of the scene.

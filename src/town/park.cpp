@@ -45,10 +45,12 @@ void Park::wireCashMachine() {
     bankomat.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
         const bool card = &dropped == &items.creditcard;
         if (card && s.pindecoded == 0) g.narrate("Neznáš Edův pin");
-        if (card && s.pindecoded == 1) g.narrate("Hurá, vybral jsi 20.000Kč");
-        if (card && s.pindecoded == 1) s.money = s.money + kWithdrawal;
-        if (card && s.pindecoded == 1) items.pinpapír.hide();
-        if (card && s.pindecoded == 1) items.creditcard.hide();
+        if (card && s.pindecoded == 1) {
+            g.narrate("Hurá, vybral jsi 20.000Kč");
+            s.money = s.money + kWithdrawal;
+            items.pinpapír.hide();
+            items.creditcard.hide();
+        }
         if (&dropped == &items.kartaspecial) g.narrate("Tahle karta do bankomatu nepasuje.");
     };
 }
@@ -72,14 +74,15 @@ void Park::wireBum() {
 
     promluvsomrák.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
         const bool acetone = &dropped == &items.aceton;
-        if (acetone)
+        if (acetone) {
             g.narrate(
                 "Somrák: *čuch* Pane, vy jste ale *čuch* štědrej člověk! Za to vám prozradím, kde je moje "
                 "*čuch* nejoblíbenější hospoda... tamhle za rohem, vidíte? Blééééé! (Pozvracel ti celý triko.)");
-        if (acetone) s.shirtdirty = 1;
-        if (acetone) tulákzblitej.show();
-        if (acetone) g.map.jdihospoda.show();
-        if (acetone) items.aceton.hide();
+            s.shirtdirty = 1;
+            tulákzblitej.show();
+            g.map.jdihospoda.show();
+            items.aceton.hide();
+        }
         if (&dropped == &items.knife) g.narrate(kSpareTheBum);
     };
 
@@ -87,12 +90,13 @@ void Park::wireBum() {
 
     tulákzblitej.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
         const bool rum = &dropped == &items.rum;
-        if (rum)
+        if (rum) {
             g.narrate(
                 "Somrák: Pane, vy jste sama štědrost! Tak vám povím, kam chodím pro čtení: v lese se válí "
                 "hromada nejtvrdších pornáčů.");
-        if (rum) g.map.jdiles.show();
-        if (rum) items.rum.hide();
+            g.map.jdiles.show();
+            items.rum.hide();
+        }
         if (&dropped == &items.knife) g.narrate(kSpareTheBum);
     };
 }

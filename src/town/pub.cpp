@@ -93,25 +93,29 @@ void Pub::connect() {
     // A T-shirt soiled by the bum keeps the player out.
     g.platform.leadsTo(jdiHospodain, hospodainclear);
     jdiHospodain.onClick = [this, &s] {
-        if (s.shirtdirty == 0) hospodainclear.show();
-        if (s.shirtdirty == 0) hospodaclear.hide();
-        if (s.shirtdirty == 0)
+        if (s.shirtdirty == 0) {
+            hospodainclear.show();
+            hospodaclear.hide();
             g.narrate("Vstoupil jsi do hospody. Je to taková útulná knajpa. Hospodskej je nějakej dredař (buřič).");
+        }
         if (s.shirtdirty == 1) g.narrate("S pozvraceným trikem od tuláka tě nevpustí dovnitř.");
     };
 
     // Leaving after killing the landlord before witnesses is an arrest.
     g.platform.leadsTo(odejdihospodain, hospodaclear);
     odejdihospodain.onClick = [this, &s] {
-        if (s.witnessescaped == 0) hospodaclear.show();
-        if (s.witnessescaped == 0) hospodainclear.hide();
-        if (s.witnessescaped == 0) g.narrate("Vyšel jsi před putyku.");
-        if (s.witnessescaped == 1) hospodainclear.hide();
-        if (s.witnessescaped == 1) g.endings.chycen.show();
-        if (s.witnessescaped == 1)
+        if (s.witnessescaped == 0) {
+            hospodaclear.show();
+            hospodainclear.hide();
+            g.narrate("Vyšel jsi před putyku.");
+        }
+        if (s.witnessescaped == 1) {
+            hospodainclear.hide();
+            g.endings.chycen.show();
             g.narrate(
                 "Zabít hospodskýho před svědkama nebyl zrovna dobrej nápad. Chytili tě a dostal jsi doživotí, "
                 "takže dluh už je ti ukradenej. Jen si v base dávej bacha, až ti ve sprše upadne mejdlo.");
+        }
     };
 }
 

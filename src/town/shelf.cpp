@@ -17,18 +17,23 @@ void sell(core::Game& game, const ShelfGood& good) {
     };
 
     if (present() && money < price) game.narrate("Nemáš na to prachy.");
-    if (present() && money >= price) game.narrate(good.purchaseLine);
-    if (present() && money >= price) good.item.show();
-    if (present() && money >= price) good.shelf.hide();
-    if (present() && money >= price && good.flag) *good.flag = 1;
+    if (present() && money >= price) {
+        game.narrate(good.purchaseLine);
+        good.item.show();
+        good.shelf.hide();
+        if (good.flag) *good.flag = 1;
+    }
+    // Paid before it, the till rings only if the money stretches to one more.
     if (good.paysBeforeSound) pay();
     if (present() && money >= price) game.play("buy.wav");
     if (!good.paysBeforeSound) pay();
 
-    if (!present() && good.flag) *good.flag = 1;
-    if (!present()) good.shelf.hide();
-    if (!present()) good.item.show();
-    if (!present()) game.narrate(good.takeLine);
+    if (!present()) {
+        if (good.flag) *good.flag = 1;
+        good.shelf.hide();
+        good.item.show();
+        game.narrate(good.takeLine);
+    }
 }
 
 }  // namespace town

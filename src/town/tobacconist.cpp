@@ -42,14 +42,17 @@ void Tobacconist::connect() {
     // Leaving after a killing with a witness on the run is an arrest.
     g.platform.leadsTo(odejditrafika, map.mapa);
     odejditrafika.onClick = [this, &s, &map] {
-        if (s.witnessescaped == 0) trafikaclear.hide();
-        if (s.witnessescaped == 0) map.mapa.show();
-        if (s.witnessescaped == 1) trafikaclear.hide();
-        if (s.witnessescaped == 1)
+        if (s.witnessescaped == 0) {
+            trafikaclear.hide();
+            map.mapa.show();
+        }
+        if (s.witnessescaped == 1) {
+            trafikaclear.hide();
             g.narrate(
                 "Nezbavil ses svědků, a tak tě chytili. Nezaplacenej dluh už tě trápit nemusí, protože jsi "
                 "vyfasoval elektrický křeslo.");
-        if (s.witnessescaped == 1) g.endings.chycen.show();
+            g.endings.chycen.show();
+        }
     };
 }
 
@@ -86,24 +89,30 @@ void Tobacconist::wireShopkeeper() {
     prodavač.onClick = [this] { g.narrate("Prodavač: Co tady okouníte?"); };
 
     prodavač.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
-        const bool knife = &dropped == &items.knife;
-        if (knife && s.customergone == 1) g.narrate("Utnul jsi prodavači tipec. Nikdo to neviděl.");
-        if (knife && s.customergone == 1) s.witnessescaped = 0;
-        if (knife && s.customergone == 0) g.narrate("Zamordoval jsi prodavače, ale ten chlap stihnul uprchnout");
-        if (knife && s.customergone == 0) s.witnessescaped = 1;
-        if (knife && s.customergone == 0) trafikachlap.hide();  // the customer runs for it
-        if (knife) prodavač.hide();
-        if (knife) prodavačdeath.show();
-        if (knife) markGoodsFree();
-        if (knife) g.play("stab.wav");
+        if (&dropped != &items.knife) return;
+        if (s.customergone == 1) {
+            g.narrate("Utnul jsi prodavači tipec. Nikdo to neviděl.");
+            s.witnessescaped = 0;
+        }
+        if (s.customergone == 0) {
+            g.narrate("Zamordoval jsi prodavače, ale ten chlap stihnul uprchnout");
+            s.witnessescaped = 1;
+            trafikachlap.hide();  // the customer runs for it
+        }
+        prodavač.hide();
+        prodavačdeath.show();
+        markGoodsFree();
+        g.play("stab.wav");
     };
 
     // No flag records the search: whoever is short of the fortune finds it
     // on him again, so a player who spent too much can still win.
     prodavačdeath.onClick = [this, &s] {
         if (s.money >= kShopkeepersCash) g.narrate("Už u sebe nic nemá.");
-        if (s.money < kShopkeepersCash) g.narrate("Našel jsi u něj neuvěřitelných 300.000 KČ!");
-        if (s.money < kShopkeepersCash) s.money = s.money + kShopkeepersCash;
+        if (s.money < kShopkeepersCash) {
+            g.narrate("Našel jsi u něj neuvěřitelných 300.000 KČ!");
+            s.money = s.money + kShopkeepersCash;
+        }
     };
 }
 
@@ -120,23 +129,25 @@ void Tobacconist::wireCustomer() {
     trafikachlap.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
         const bool knife = &dropped == &items.knife;
         const bool magazine = &dropped == &items.pornáč;
-        if (knife)
+        if (knife) {
             g.narrate(
                 "Zaříznul si toho chlápka. Svalil se na zem jak pytel brambor. Bohužel prodavač stačil "
                 "pláchnout.");
-        if (knife) s.witnessescaped = 1;
-        if (knife) trafikachlap.hide();
-        if (knife) trafikachlapdeath.show();
-        if (knife) prodavač.hide();  // the shopkeeper runs for it, leaving the till
-        if (knife) markGoodsFree();
-        if (knife) g.play("stab.wav");
-        if (magazine) s.customergone = 1;
-        if (magazine)
+            s.witnessescaped = 1;
+            trafikachlap.hide();
+            trafikachlapdeath.show();
+            prodavač.hide();  // the shopkeeper runs for it, leaving the till
+            markGoodsFree();
+            g.play("stab.wav");
+        }
+        if (magazine) {
+            s.customergone = 1;
             g.narrate(
                 "Chlap: Díky, kámo! Přesně takovou tvrdárnu jsem sháněl! Chrochtne, chňapne se do rozkroku a "
                 "upaluje pryč.");
-        if (magazine) trafikachlap.hide();
-        if (magazine) items.pornáč.hide();
+            trafikachlap.hide();
+            items.pornáč.hide();
+        }
     };
 
     trafikachlapdeath.onClick = [this] { g.narrate("Nic si u toho prasáckýho nýmanda nenašel."); };
