@@ -30,6 +30,9 @@
 #ifdef _WIN32
 #include "platform/win32.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "platform/web.h"
+#endif
 
 namespace {
 
@@ -236,6 +239,9 @@ int runWindow(const Options& o, const std::filesystem::path& data) {
         throw;
     }
     saved.saves.autosaveNow();
+#ifdef __EMSCRIPTEN__
+    platform::web::gameEnded();
+#endif
     return 0;
 }
 
@@ -283,7 +289,14 @@ int main(int argc, char** argv) {
 #endif
         return value;
     }));
+    // In the browser the catalogue may still be on its way; the menu may
+    // switch to English at any time.
+    const auto catalogue = i18n::catalogueFile(data / "locale", i18n::Language::English);
+    if (!catalogue.empty() && platform::dataFileExists(catalogue)) platform::fetchDataFile(catalogue);
     i18n::setCatalogueFolder(data / "locale");
+#ifdef __EMSCRIPTEN__
+    platform::web::languageChosen(std::string(i18n::code(i18n::language())));
+#endif
     try {
         return options->script ? runScript(*options, data) : runWindow(*options, data);
     } catch (const forms::ProgramEnded& end) {

@@ -60,6 +60,11 @@ void setCatalogueFolder(const std::filesystem::path& folder) {
     c.bound = true;
 }
 
+std::filesystem::path catalogueFile(const std::filesystem::path& folder, Language language) {
+    if (language == Language::Czech) return {};
+    return folder / code(language) / "LC_MESSAGES" / (std::string(kDomain) + ".mo");
+}
+
 void setLanguage(Language language) {
     Catalogue& c = catalogue();
     std::lock_guard lock(c.mutex);

@@ -26,6 +26,8 @@ namespace i18n {
 // The catalogues' folder (DATA/locale). Without it, or without a catalogue
 // in it, English shows the Czech texts.
 void setCatalogueFolder(const std::filesystem::path& folder);
+// The catalogue of `language` in the catalogues' folder; empty for Czech.
+std::filesystem::path catalogueFile(const std::filesystem::path& folder, Language language);
 void setLanguage(Language language);
 Language language();
 

@@ -99,17 +99,22 @@ std::optional<std::string> fontDamage(File& f) {
 }
 
 void require(const fs::path& file) {
+#ifdef __EMSCRIPTEN__
+    // The page streams the data in while the game runs: a file is checked
+    // against the page's list here, and its contents when it is drawn.
+    if (!dataFileNonEmpty(file)) throw MissingAsset(file);
+#else
     std::error_code ec;
     if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) == 0 || ec) throw MissingAsset(file);
     if (auto what = damage(file)) throw MissingAsset(file, *what);
+#endif
 }
 
 // A picture of the small set, and of the large one where the build made it.
 void requirePicture(const fs::path& data, const std::function<fs::path(const fs::path&)>& in) {
     require(in(data));
     fs::path large = in(data / "2x");
-    std::error_code ec;
-    if (fs::exists(large, ec)) require(large);
+    if (dataFileExists(large)) require(large);
 }
 }  // namespace
 

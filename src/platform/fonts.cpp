@@ -59,6 +59,7 @@ TTF_Font* Fonts::at(const forms::Font& f, float scale) {
     auto key = std::make_pair(px, style);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     auto path = script ? scriptFontPath(data_) : fontPath(data_, f.bold, f.italic);
+    if (dataFileExists(path)) fetchDataFile(path);
     TTF_Font* font = TTF_OpenFont(utf8(path).c_str(), px);
     if (!font) throw MissingAsset(path, "cannot be opened as a font");
     // The script face has one weight; bold is drawn by the font engine.

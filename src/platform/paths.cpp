@@ -1,6 +1,7 @@
 #include "platform/paths.h"
 
 #include <array>
+#include <fstream>
 
 #ifdef _WIN32
 #include "platform/win32.h"
@@ -42,6 +43,8 @@ fs::path dataDir() {
 #ifdef _WIN32
     fs::path exe = win32::executableFile();
     return dataDirFor(exe.empty() ? fs::current_path() : exe.parent_path());
+#elif defined(__EMSCRIPTEN__)
+    return "/data";  // where the page puts the files it streams in
 #else
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -62,15 +65,14 @@ namespace {
 // A copy in the data folder wins over the system's file.
 fs::path fontFile(const fs::path& data, const fs::path& system) {
     fs::path copy = data / "fonts" / system.filename();
-    std::error_code ec;
-    return fs::exists(copy, ec) ? copy : system;
+    return dataFileExists(copy) ? copy : system;
 }
 }  // namespace
 
 fs::path picturePath(const fs::path& data, const std::string& name) {
     for (const char* ext : {".jpg", ".bmp", ".png"}) {
         fs::path p = data / "pictures" / pathFromUtf8(name + ext);
-        if (fs::exists(p)) return p;
+        if (dataFileExists(p)) return p;
     }
     return data / "pictures" / pathFromUtf8(name + ".jpg");
 }
@@ -95,5 +97,29 @@ fs::path soundPath(const fs::path& data, std::string_view name) {
     if (fs::exists(bare)) return bare;
     return data / "sounds" / bare;
 }
+
+#ifndef __EMSCRIPTEN__
+bool dataFileExists(const fs::path& file) {
+    std::error_code ec;
+    return fs::exists(file, ec);
+}
+
+bool dataFileNonEmpty(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return in && in.peek() != std::ifstream::traits_type::eof();
+}
+
+std::vector<fs::path> dataFilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.is_regular_file(ec)) files.push_back(entry.path());
+    return files;
+}
+
+void fetchDataFile(const fs::path&) {}
+
+bool dataFileReady(const fs::path&) { return true; }
+#endif
 
 }  // namespace platform

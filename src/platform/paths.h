@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -42,5 +43,21 @@ std::filesystem::path scriptFontPath(const std::filesystem::path& data);
 std::filesystem::path pointerPath(const std::filesystem::path& data, const char* pointer);
 // A sound is looked up in the working directory first, then in the data folder.
 std::filesystem::path soundPath(const std::filesystem::path& data, std::string_view name);
+
+// Data files that may still be on their way: in the browser the page streams
+// them in while the game runs. On the desktop every file is there at once and
+// these are plain file-system calls.
+//
+// Whether the game ships the file (it may not have arrived yet).
+bool dataFileExists(const std::filesystem::path& file);
+// Whether the file is shipped and not empty, as the start-up check wants it.
+bool dataFileNonEmpty(const std::filesystem::path& file);
+// The files the game ships in `folder` (not below it), arrived or not.
+std::vector<std::filesystem::path> dataFilesIn(const std::filesystem::path& folder);
+// Waits until the file can be opened; the game goes on drawing meanwhile.
+void fetchDataFile(const std::filesystem::path& file);
+// Whether the file can be opened now, without waiting; when not, it is asked
+// for ahead of the rest.
+bool dataFileReady(const std::filesystem::path& file);
 
 }  // namespace platform

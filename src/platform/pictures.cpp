@@ -20,10 +20,11 @@ bool paper(const SDL_PixelFormat* f, Uint32 px) {
 }  // namespace
 
 Pictures::Pictures(SDL_Renderer* sdl, std::filesystem::path data, Uint32 format)
-    : sdl_(sdl), data_(std::move(data)), format_(format), worker_([this] { work(); }) {
-    std::error_code ec;
-    for (const auto& file : std::filesystem::directory_iterator(data_ / "pictures" / "en", ec))
-        english_.insert(file.path().stem().string());
+    : sdl_(sdl), data_(std::move(data)), format_(format) {
+#ifndef __EMSCRIPTEN__
+    worker_ = std::thread([this] { work(); });
+#endif
+    for (const auto& file : dataFilesIn(data_ / "pictures" / "en")) english_.insert(file.stem().string());
 }
 
 std::string Pictures::inLanguage(const std::string& name) const {
@@ -38,7 +39,7 @@ Pictures::~Pictures() {
         queue_.clear();
     }
     wake_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
     for (auto& [job, s] : done_) SDL_FreeSurface(s);
     for (auto* map : {&entries_, &cutOuts_})
         for (auto& [name, e] : *map)
@@ -64,6 +65,8 @@ SDL_Surface* Pictures::decode(const std::string& name, int density) const {
     // A picture missing from the large set is drawn from the small one.
     for (int d = density; d >= 1; --d) {
         std::filesystem::path file = picturePath(d == 2 ? data_ / "2x" : data_, name);
+        if (!dataFileExists(file)) continue;
+        fetchDataFile(file);
         // JPEGs, most of the pictures, go straight into the drawing format;
         // the rest through SDL_image and one conversion.
         SDL_Surface* s = file.extension() == ".jpg" ? decodeJpeg(file, format_) : nullptr;
@@ -236,6 +239,32 @@ void Pictures::trim() {
         bytes_ -= it->second.bytes;
         entries_.erase(it);
     }
+}
+
+bool Pictures::fileAtHand(const Job& job) const {
+    for (int d = job.density; d >= 1; --d) {
+        std::filesystem::path file = picturePath(d == 2 ? data_ / "2x" : data_, job.name);
+        if (dataFileExists(file)) return dataFileReady(file);
+    }
+    return true;  // nothing to wait for: the decode fails at once
+}
+
+bool Pictures::idle() {
+    Job job;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return fileAtHand(j); });
+        if (it == queue_.end()) return false;
+        job = std::move(*it);
+        queue_.erase(it);
+    }
+    SDL_Surface* s = decode(job.name, job.density);
+    {
+        std::lock_guard lock(mutex_);
+        done_.emplace_back(job, s);
+    }
+    collect();
+    return true;
 }
 
 void Pictures::work() {

@@ -1,7 +1,8 @@
 #pragma once
 // The game's pictures as textures, decoded when first needed: a picture is
 // read once, on a background thread when it can be foreseen (prefetch) or at
-// once when it is drawn before that, converted there straight into the pixel
+// once when it is drawn before that (in the browser, which gives the game no
+// threads, foreseen pictures are decoded one at a time in idle moments), converted there straight into the pixel
 // format the renderer draws, and turned into a texture on the drawing thread.
 // Pictures far from the player are released only when the cache outgrows
 // its budget.
@@ -52,6 +53,9 @@ public:
     bool collect();
     // Called on the background thread when a picture is ready to collect.
     std::function<void()> onReady;
+    // Without a background thread: decodes the next foreseen picture whose
+    // file is at hand and turns it into a texture; false when there was none.
+    bool idle();
 
     // Which set to draw from: 1 or 2 (twice the pixels). Changing it drops
     // the textures of the other set.
@@ -85,6 +89,7 @@ private:
     SDL_Surface* decode(const std::string& name, int density) const;
     const Picture* adopt(const std::string& name, SDL_Surface* s);
     void work();
+    bool fileAtHand(const Job& job) const;
     void trim();
 
     SDL_Renderer* sdl_;

@@ -22,6 +22,12 @@
 #include "platform/quit_signals.h"
 #include "platform/snapshot.h"
 #include "platform/window_manager.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/script.h"
+#include "platform/web.h"
+#endif
 
 namespace platform {
 
@@ -59,6 +65,17 @@ double processAgeMs() {
 #endif
 
 bool timing() { return SDL_getenv("TROVANKA_TIMING") != nullptr; }
+
+#ifdef __EMSCRIPTEN__
+const SdlPlatform* running = nullptr;  // the page runs one game
+#endif
+
+// A picture the window itself needs (a pointer, an icon), once its file is here.
+SDL_Surface* loadSurface(const std::filesystem::path& file) {
+    if (!dataFileExists(file)) return nullptr;
+    fetchDataFile(file);
+    return IMG_Load(utf8(file).c_str());
+}
 
 // A GPU shows up as a DRM render node; without one, OpenGL can only be a
 // software rasteriser, and SDL's own software renderer is lighter and faster.
@@ -122,12 +139,14 @@ std::string czechReason(std::error_code code) {
 }  // namespace
 
 SdlPlatform::SdlPlatform(std::filesystem::path data) : data_(std::move(data)) {
+#ifndef __EMSCRIPTEN__  // a page gets no signals
     // Before SDL starts any thread, so that the signals reach only ours.
     quitSignals_ = std::make_unique<QuitSignals>([] {
         SDL_Event e{};
         e.type = SDL_QUIT;
         SDL_PushEvent(&e);
     });
+#endif
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (timing()) SDL_Log("platform starts %.0f ms after start", processAgeMs());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0)
@@ -144,7 +163,9 @@ SdlPlatform::SdlPlatform(std::filesystem::path data) : data_(std::move(data)) {
 }
 
 SdlPlatform::~SdlPlatform() {
+#ifndef __EMSCRIPTEN__
     quitSignals_.reset();  // nothing wakes SDL's queue once it is gone
+#endif
     if (audio_) {
         Mix_HaltChannel(-1);
         for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
@@ -202,9 +223,9 @@ void SdlPlatform::loadPointers(int density) {
     pointerDensity_ = density;
     for (const HotPoint& h : kHotPoints) {
         const char* name = forms::pointerName(h.pointer);
-        SDL_Surface* s = density == 2 ? IMG_Load(utf8(pointerPath(data_ / "2x", name)).c_str()) : nullptr;
+        SDL_Surface* s = density == 2 ? loadSurface(pointerPath(data_ / "2x", name)) : nullptr;
         int k = s ? 2 : 1;
-        if (!s) s = IMG_Load(utf8(pointerPath(data_, name)).c_str());
+        if (!s) s = loadSurface(pointerPath(data_, name));
         if (!s) throw MissingAsset(pointerPath(data_, name));
         cursors_[static_cast<int>(h.pointer)] = SDL_CreateColorCursor(s, h.x * k, h.y * k);
         if (h.pointer == forms::Pointer::Legs) icon_ = s;
@@ -246,6 +267,9 @@ void SdlPlatform::createRenderer() {
 
 void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     desktop_ = &desktop;
+#ifdef __EMSCRIPTEN__
+    running = this;
+#endif
     // One window shows whichever form is in front: it is as large as the largest.
     int w = 0, h = 0;
     for (const forms::Form* f : desktop.forms()) {
@@ -256,13 +280,23 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     SDL_Rect usable{0, 0, w, h};
     SDL_GetDisplayUsableBounds(0, &usable);
     int k = Viewport::wholeScale(usable.w, usable.h, w, h);
+#ifdef __EMSCRIPTEN__
+    // The page sizes the canvas; the game follows it (fitCanvas), not SDL.
+    Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+#else
     Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
+#endif
     window_ = SDL_CreateWindow(form.title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * k, h * k, flags);
     if (!window_) throw std::runtime_error(SDL_GetError());
     if (timing()) SDL_Log("window made %.0f ms after start", processAgeMs());
-    SDL_SetWindowMinimumSize(window_, w / 2, h / 2);
     managed_ = windowManagerAnswers(window_);
+#ifdef __EMSCRIPTEN__
+    // A page may go fullscreen only at a click or key, so it starts as it is.
+    fitCanvas();
+#else
+    SDL_SetWindowMinimumSize(window_, w / 2, h / 2);
     if (settings_.fullscreen) coverScreen(true);
+#endif
     createRenderer();
     renderer_ = std::make_unique<Renderer>(sdl_, data_);
     renderer_->pictures().onReady = [type = picturesReady_] {
@@ -271,11 +305,13 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
         SDL_PushEvent(&e);
     };
     updateViewport();
+#ifndef __EMSCRIPTEN__  // a page has no window icon
     for (const forms::Form* f : desktop.forms())
         if (!f->icon.empty()) {
             auto path = picturePath(data_, f->icon);
             if (!(icons_[f] = IMG_Load(utf8(path).c_str()))) throw MissingAsset(path);
         }
+#endif
     SDL_StartTextInput();
 
     form.show();
@@ -290,6 +326,9 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
             redraw();
         });
         if (timing()) SDL_Log("first frame shown %.0f ms after start", processAgeMs());
+#ifdef __EMSCRIPTEN__
+        web::firstFrameShown();
+#endif
         openAudio();
         loop([] { return false; });
     } catch (const forms::ProgramEnded& end) {
@@ -312,6 +351,67 @@ int SdlPlatform::textHeight(const std::string& text, const forms::Font& font, in
     return renderer_ ? renderer_->textHeight(text, font, wrap) : Platform::textHeight(text, font, wrap);
 }
 
+
+#ifdef __EMSCRIPTEN__
+void SdlPlatform::fitCanvas() {
+    // The window has as many pixels as the screen shows of the canvas, so a
+    // high-density screen gets the large pictures, each pixel its own, as a
+    // desktop window at 2x does; the page keeps the canvas at its place and
+    // SDL scales the pointer's position to these pixels. The resize sends
+    // SDL_WINDOWEVENT_SIZE_CHANGED, which places the picture anew.
+    web::CanvasPixels want = web::canvasPixels();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (want.w > 0 && want.h > 0 && (want.w != w || want.h != h)) SDL_SetWindowSize(window_, want.w, want.h);
+}
+
+std::string SdlPlatform::textShown(const std::string& name) const {
+    if (!desktop_) return "";
+    if (name == "OK") return desktop_->messageBoxText() ? i18n::translate(*desktop_->messageBoxText()) : "";
+    const forms::Control* c = desktop_->find(name);
+    if (c && c->kind() == forms::Control::Kind::Label) return i18n::translate(static_cast<const forms::Label*>(c)->caption());
+    if (c && c->kind() == forms::Control::Kind::Button) return i18n::translate(static_cast<const forms::Button*>(c)->caption());
+    return "";
+}
+
+std::optional<SDL_Point> SdlPlatform::pointOnCanvas(const std::string& name) const {
+    if (!desktop_) return std::nullopt;
+    forms::Point at;
+    if (name == "OK") {
+        // The answering button of the open box, which lies over the window.
+        const forms::Form* box = desktop_->modal();
+        if (!box || !box->acceptButton) return std::nullopt;
+        forms::Rect r = box->acceptButton->rectOnForm();
+        at = {forms::toPixels(box->rect().left + r.left + r.width / 2),
+              forms::toPixels(box->rect().top + r.top + r.height / 2)};
+    } else {
+        const forms::Control* c = desktop_->find(name);
+        auto p = c && !desktop_->messageBoxText() ? reachablePoint(*desktop_, *c) : std::nullopt;
+        if (!p) return std::nullopt;
+        at = {forms::toPixels(p->x), forms::toPixels(p->y)};
+    }
+    return SDL_Point{viewport_.x() + static_cast<int>((at.x + 0.5f) * viewport_.scale()),
+                     viewport_.y() + static_cast<int>((at.y + 0.5f) * viewport_.scale())};
+}
+
+// "X Y" in the canvas's pixels, or "" (called by the browser tests).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* trovanka_where(const char* name) {
+    static std::string answer;
+    auto p = running ? running->pointOnCanvas(name) : std::nullopt;
+    answer = p ? std::to_string(p->x) + " " + std::to_string(p->y) : "";
+    return answer.c_str();
+}
+
+// The text a label or button NAME shows, in the language in use, or "OK" for
+// the open message box's text; "" when there is none (the browser tests).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* trovanka_text(const char* name) {
+    static std::string answer;
+    answer.clear();
+    if (running) answer = running->textShown(name);
+    return answer.c_str();
+}
+#endif
+
 void SdlPlatform::runModal(const std::function<bool()>& done) {
     dirty_ = true;
     loop(done);
@@ -323,7 +423,9 @@ void SdlPlatform::loop(const std::function<bool()>& done) {
 
 void SdlPlatform::loopUntil(const std::function<bool()>& done) {
     while (!done()) {
+#ifndef __EMSCRIPTEN__
         if (quitSignals_->received()) desktop_->endProgram();
+#endif
         if (dirty_) {
             redraw();
             updateAmbience();
@@ -338,15 +440,12 @@ void SdlPlatform::loopUntil(const std::function<bool()>& done) {
         std::optional<std::uint64_t> deadline = desktop_->nextDeadline();
         if (noticeUntil_ && (!deadline || noticeUntil_ < *deadline)) deadline = noticeUntil_;
         SDL_Event e;
-        int got;
+        int wait = -1;
         if (deadline) {
             std::uint64_t t = now();
-            int wait = *deadline > t ? static_cast<int>(std::min<std::uint64_t>(*deadline - t, 1000)) : 0;
-            got = SDL_WaitEventTimeout(&e, wait);
-        } else {
-            got = SDL_WaitEvent(&e);
+            wait = *deadline > t ? static_cast<int>(std::min<std::uint64_t>(*deadline - t, 1000)) : 0;
         }
-        if (got) {
+        if (waitEvent(e, wait)) {
             handle(e);
             while (!done() && SDL_PollEvent(&e)) handle(e);
         }
@@ -357,6 +456,20 @@ void SdlPlatform::loopUntil(const std::function<bool()>& done) {
             dirty_ = true;
         }
     }
+}
+
+int SdlPlatform::waitEvent(SDL_Event& e, int timeoutMs) {
+#ifdef __EMSCRIPTEN__
+    // The browser gives no threads and no blocking wait: the page is handed
+    // back to it until something happens, and the pictures foreseen are
+    // decoded one at a time between the player's moves.
+    if (SDL_PollEvent(&e)) return 1;
+    web::waitForInput(renderer_->pictures().idle() ? 0 : timeoutMs);
+    fitCanvas();
+    return SDL_PollEvent(&e);
+#else
+    return timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
+#endif
 }
 
 void SdlPlatform::updateViewport() {
@@ -534,8 +647,13 @@ void SdlPlatform::saveSettings(const Settings& before) {
 
 void SdlPlatform::toggleFullscreen() {
     const Settings before = settings_;
+#ifdef __EMSCRIPTEN__
+    // The page goes fullscreen as a whole; the canvas follows its size.
+    settings_.fullscreen = web::toggleFullscreen();
+#else
     settings_.fullscreen = !settings_.fullscreen;
     coverScreen(settings_.fullscreen);
+#endif
     updateViewport();
     saveSettings(before);
     notify(settings_.fullscreen ? N_("Celá obrazovka (F11 zpět)") : N_("Hra v okně"));
@@ -565,6 +683,9 @@ void SdlPlatform::setLanguage(i18n::Language language) {
     const Settings before = settings_;
     settings_.language = language;
     i18n::setLanguage(language);
+#ifdef __EMSCRIPTEN__
+    web::languageChosen(std::string(i18n::code(language)));
+#endif
     saveSettings(before);
 }
 
@@ -647,6 +768,7 @@ std::string SdlPlatform::clipboardText() {
 
 Mix_Chunk* SdlPlatform::sound(const std::filesystem::path& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
+    if (!file.empty() && dataFileExists(file)) fetchDataFile(file);
     Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(utf8(file).c_str());
     if (chunk) chunks_[file] = chunk;
     return chunk;

@@ -56,6 +56,15 @@ public:
     // screen; the window calls it after every change it draws.
     void updateAmbience();
 
+#ifdef __EMSCRIPTEN__
+    // For the browser tests: where a player's pointer reaches the control
+    // NAME of the front window ("OK": the message box's button), in the
+    // canvas's pixels; nullopt when nothing there can be clicked.
+    std::optional<SDL_Point> pointOnCanvas(const std::string& name) const;
+    // What the label or button NAME shows ("OK": the message box's text).
+    std::string textShown(const std::string& name) const;
+#endif
+
 private:
     static std::string clipboardText();
     void createRenderer();
@@ -64,6 +73,12 @@ private:
     void loopUntil(const std::function<bool()>& done);
     // A picture or font that fails during play ends the game, naming the file.
     void endOnMissingAsset(const std::function<void()>& work);
+    // The next event, waiting at most `timeoutMs` (negative: until one comes).
+    int waitEvent(SDL_Event& e, int timeoutMs);
+#ifdef __EMSCRIPTEN__
+    // Sizes the window to the canvas's pixels on the screen.
+    void fitCanvas();
+#endif
     void handle(const SDL_Event& e);
     bool handleGlobalKey(const SDL_Event& e);
     void redraw();
@@ -82,7 +97,9 @@ private:
     void saveSettings(const Settings& before);
     Mix_Chunk* sound(const std::filesystem::path& file);
 
+#ifndef __EMSCRIPTEN__  // a page gets no signals
     std::unique_ptr<QuitSignals> quitSignals_;
+#endif
     std::filesystem::path data_;
     forms::Desktop* desktop_ = nullptr;
     SDL_Window* window_ = nullptr;
