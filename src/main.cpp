@@ -4,6 +4,9 @@
 #include <fcntl.h>
 #include <getopt.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#endif
 
 #include <cerrno>
 #include <cstdint>
@@ -24,6 +27,9 @@
 #include "platform/script.h"
 #include "platform/sdl_platform.h"
 #include "platform/settings.h"
+#ifdef _WIN32
+#include "platform/win32.h"
+#endif
 #ifdef __EMSCRIPTEN__
 #include "platform/web.h"
 #endif
@@ -132,9 +138,18 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
+bool standardInputOpen() {
+#ifdef _WIN32
+    return _get_osfhandle(_fileno(stdin)) >= 0;
+#else
+    return ::fcntl(STDIN_FILENO, F_GETFD) != -1;
+#endif
+}
+
+
 // Where the games are saved: --saves, else the user's data folder.
 core::SaveFolder saveFolder(const Options& o) {
-    return core::SaveFolder(o.saves ? std::filesystem::path(*o.saves) : core::defaultSavesDir());
+    return core::SaveFolder(o.saves ? platform::pathFromUtf8(*o.saves) : platform::savesFolder());
 }
 
 // The start-up window offers to continue an unfinished saved game.
@@ -181,18 +196,18 @@ int runScript(const Options& o, const std::filesystem::path& data) {
 int playScript(const Options& o, platform::ScriptRunner& runner) {
     if (*o.script == "-") {
         // A closed standard input is no empty script.
-        if (::fcntl(STDIN_FILENO, F_GETFD) == -1) {
+        if (!standardInputOpen()) {
             std::cerr << "trovanka2: cannot read the script from standard input: " << std::strerror(errno) << "\n";
             return 1;
         }
         return runner.run(std::cin, std::cerr);
     }
     std::error_code ec;
-    if (std::filesystem::is_directory(*o.script, ec)) {
+    if (std::filesystem::is_directory(platform::pathFromUtf8(*o.script), ec)) {
         std::cerr << "trovanka2: " << *o.script << " is a folder, not a script\n";
         return 1;
     }
-    std::ifstream in(*o.script);
+    std::ifstream in(platform::pathFromUtf8(*o.script));
     if (!in) {
         std::cerr << "trovanka2: cannot read script " << *o.script << "\n";
         return 1;
@@ -233,6 +248,9 @@ int runWindow(const Options& o, const std::filesystem::path& data) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    platform::win32::attachParentConsole();
+#endif
     std::optional<Options> options;
     try {
         options = parse(argc, argv);
@@ -259,8 +277,17 @@ int main(int argc, char** argv) {
     // The command line first, then settings.ini (the window only), then the system.
     std::optional<i18n::Language> chosen = options->language;
     if (!chosen && !options->script) chosen = platform::loadSettings(platform::settingsPath()).settings.language;
-    i18n::setLanguage(chosen ? *chosen : i18n::languageFromEnvironment([](const char* name) -> const char* {
-        return std::getenv(name);
+#ifdef _WIN32
+    // A Windows player sets no LANG: his Windows language stands in for it.
+    const std::string windowsLanguage = platform::win32::userLanguage();
+#endif
+    i18n::setLanguage(chosen ? *chosen : i18n::languageFromEnvironment([&](const char* name) -> const char* {
+        const char* value = std::getenv(name);
+#ifdef _WIN32
+        if ((!value || !*value) && std::string_view(name) == "LANG" && !windowsLanguage.empty())
+            return windowsLanguage.c_str();
+#endif
+        return value;
     }));
     // In the browser the catalogue may still be on its way; the menu may
     // switch to English at any time.

@@ -1,8 +1,15 @@
 #include "core/save_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <io.h>
+#include <windows.h>
+#endif
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -22,34 +29,70 @@ constexpr std::uintmax_t kMaxSaveBytes = 8u << 20;
 
 std::string reason() { return std::strerror(errno); }
 
-// Writes all bytes to a new file and flushes them to the disk.
-void writeSynced(const std::filesystem::path& file, const std::string& bytes) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw SaveError(Kind::Unwritable, "cannot write " + file.string() + ": " + reason());
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            std::string why = reason();
-            ::close(fd);
-            ::unlink(file.c_str());
-            throw SaveError(Kind::Unwritable, "cannot write " + file.string() + ": " + why);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        std::string why = reason();
-        ::unlink(file.c_str());
-        throw SaveError(Kind::Unwritable, "cannot write " + file.string() + ": " + why);
-    }
+// A path in a message, in UTF-8 on every system.
+std::string pathText(const std::filesystem::path& p) {
+    std::u8string u = p.u8string();
+    return {u.begin(), u.end()};
 }
 
+// The few system calls below, in each system's spelling: Windows opens a
+// path with any letters only through its wide name, and replaces a file
+// by a rename only when asked to.
+#ifdef _WIN32
+int openNew(const std::filesystem::path& p) {
+    return ::_wopen(p.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+}
+void unlinkPath(const std::filesystem::path& p) { ::_wunlink(p.c_str()); }
+int syncFd(int fd) { return ::_commit(fd); }
+bool hardLink(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return CreateHardLinkW(to.c_str(), from.c_str(), nullptr);
+}
+bool renameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    errno = GetLastError() == ERROR_DISK_FULL ? ENOSPC : EACCES;
+    return false;
+}
+// The renames write through; a folder is not opened to be flushed there.
+void syncFolder(const std::filesystem::path&) {}
+#else
+int openNew(const std::filesystem::path& p) { return ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); }
+void unlinkPath(const std::filesystem::path& p) { ::unlink(p.c_str()); }
+int syncFd(int fd) { return ::fsync(fd); }
+bool hardLink(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return ::link(from.c_str(), to.c_str()) == 0;
+}
+bool renameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
 void syncFolder(const std::filesystem::path& dir) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+#endif
+
+// Writes all bytes to a new file and flushes them to the disk.
+void writeSynced(const std::filesystem::path& file, const std::string& bytes) {
+    int fd = openNew(file);
+    if (fd < 0) throw SaveError(Kind::Unwritable, "cannot write " + pathText(file) + ": " + reason());
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        auto n = ::write(fd, bytes.data() + done, static_cast<unsigned>(std::min<std::size_t>(bytes.size() - done, 1 << 30)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            std::string why = reason();
+            ::close(fd);
+            unlinkPath(file);
+            throw SaveError(Kind::Unwritable, "cannot write " + pathText(file) + ": " + why);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (syncFd(fd) != 0 || ::close(fd) != 0) {
+        std::string why = reason();
+        unlinkPath(file);
+        throw SaveError(Kind::Unwritable, "cannot write " + pathText(file) + ": " + why);
+    }
 }
 
 template <class T>
@@ -114,14 +157,6 @@ std::optional<std::string> base64Decode(std::string_view in) {
     return out;
 }
 
-std::filesystem::path defaultSavesDir() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data == '/') return std::filesystem::path(data) / "trovanka2" / "saves";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "trovanka2" / "saves";
-    return {};
-}
-
 bool validSlotName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
     for (char c : name)
@@ -183,9 +218,9 @@ void SaveFolder::write(const std::string& slot, const SavedGame& game) const {
     if (dir_.empty()) throw SaveError(Kind::Unwritable, "there is no saves folder (neither XDG_DATA_HOME nor HOME is set)");
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
-    if (ec) throw SaveError(Kind::Unwritable, "cannot create the saves folder " + dir_.string() + ": " + ec.message());
+    if (ec) throw SaveError(Kind::Unwritable, "cannot create the saves folder " + pathText(dir_) + ": " + ec.message());
     if (std::filesystem::is_directory(path, ec))
-        throw SaveError(Kind::Folder, path.string() + " is a folder, not a save; it was left as it is");
+        throw SaveError(Kind::Folder, pathText(path) + " is a folder, not a save; it was left as it is");
     const std::string bytes = encodeSave(game);
     const auto temporary = dir_ / ("." + slot + ".json.new");
     writeSynced(temporary, bytes);
@@ -194,24 +229,24 @@ void SaveFolder::write(const std::string& slot, const SavedGame& game) const {
     if (std::filesystem::is_regular_file(path, ec)) {
         const auto bak = dir_ / (slot + ".json.bak");
         const auto bakNew = dir_ / ("." + slot + ".json.bak.new");
-        ::unlink(bakNew.c_str());
-        if (::link(path.c_str(), bakNew.c_str()) != 0) {
+        unlinkPath(bakNew);
+        if (!hardLink(path, bakNew)) {
             std::filesystem::copy_file(path, bakNew, std::filesystem::copy_options::overwrite_existing, ec);
             if (ec) {
-                ::unlink(temporary.c_str());
-                throw SaveError(Kind::Unwritable, "cannot keep the previous save as " + bak.string() + ": " + ec.message());
+                unlinkPath(temporary);
+                throw SaveError(Kind::Unwritable, "cannot keep the previous save as " + pathText(bak) + ": " + ec.message());
             }
         }
-        if (std::filesystem::is_directory(bak, ec) || ::rename(bakNew.c_str(), bak.c_str()) != 0) {
-            ::unlink(bakNew.c_str());
-            ::unlink(temporary.c_str());
-            throw SaveError(Kind::Unwritable, "cannot keep the previous save as " + bak.string());
+        if (std::filesystem::is_directory(bak, ec) || !renameOver(bakNew, bak)) {
+            unlinkPath(bakNew);
+            unlinkPath(temporary);
+            throw SaveError(Kind::Unwritable, "cannot keep the previous save as " + pathText(bak));
         }
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!renameOver(temporary, path)) {
         std::string why = reason();
-        ::unlink(temporary.c_str());
-        throw SaveError(Kind::Unwritable, "cannot write " + path.string() + ": " + why);
+        unlinkPath(temporary);
+        throw SaveError(Kind::Unwritable, "cannot write " + pathText(path) + ": " + why);
     }
     syncFolder(dir_);
 }
@@ -223,16 +258,16 @@ SavedGame SaveFolder::read(const std::string& slot) const {
     if (status.type() == std::filesystem::file_type::not_found)
         throw SaveError(Kind::Missing, "there is no save named " + slot);
     if (status.type() == std::filesystem::file_type::directory)
-        throw SaveError(Kind::Folder, path.string() + " is a folder, not a save");
+        throw SaveError(Kind::Folder, pathText(path) + " is a folder, not a save");
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw SaveError(Kind::Unreadable, "cannot read " + path.string() + ": " + reason());
+    if (!in) throw SaveError(Kind::Unreadable, "cannot read " + pathText(path) + ": " + reason());
     std::string text;
     char buffer[65536];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > kMaxSaveBytes) throw SaveError(Kind::Damaged, path.string() + " is far too large for a save");
+        if (text.size() > kMaxSaveBytes) throw SaveError(Kind::Damaged, pathText(path) + " is far too large for a save");
     }
-    if (in.bad()) throw SaveError(Kind::Unreadable, "cannot read " + path.string());
+    if (in.bad()) throw SaveError(Kind::Unreadable, "cannot read " + pathText(path));
     try {
         return parseSave(text);
     } catch (const SaveError& e) {

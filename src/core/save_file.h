@@ -36,10 +36,6 @@ struct SavedGame {
     nlohmann::json state;
 };
 
-// $XDG_DATA_HOME/trovanka2/saves, else ~/.local/share/trovanka2/saves;
-// empty when neither variable is set.
-std::filesystem::path defaultSavesDir();
-
 // Slot names are short words of letters, digits, '-' and '_'.
 bool validSlotName(const std::string& name);
 

@@ -36,6 +36,16 @@ std::optional<std::string> lookUp(const std::string& czech) {
 void setCatalogueFolder(const std::filesystem::path& folder) {
     Catalogue& c = catalogue();
     std::lock_guard lock(c.mutex);
+#ifdef _WIN32
+    // Windows has no LC_MESSAGES: libintl takes the messages' locale from
+    // LC_ALL, LC_MESSAGES or LANG, else from the user's Windows language, and
+    // reads no catalogue for "C". The game has chosen its language already,
+    // so these name the one catalogue it has, whatever the environment said.
+    _putenv_s("LC_ALL", "en_US.UTF-8");
+    _putenv_s("LANGUAGE", "en");
+    // The folder's name may have any letters in it: the wide spelling.
+    wbindtextdomain(kDomain, folder.c_str());
+#else
     // gettext reads no catalogue in the C locale, and a machine may have no
     // other locale generated; C.UTF-8 is always there on glibc. The game
     // decides its language itself, so LANGUAGE names the one catalogue it has.
@@ -45,6 +55,7 @@ void setCatalogueFolder(const std::filesystem::path& folder) {
         if (!std::setlocale(LC_MESSAGES, "C.UTF-8")) std::setlocale(LC_MESSAGES, "");
     setenv("LANGUAGE", "en", 1);
     bindtextdomain(kDomain, folder.c_str());
+#endif
     bind_textdomain_codeset(kDomain, "UTF-8");
     c.bound = true;
 }

@@ -3,11 +3,22 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <io.h>
+#include <windows.h>
+#endif
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <algorithm>
 #include <utility>
+
+#include "platform/paths.h"
 
 namespace platform {
 
@@ -17,12 +28,62 @@ namespace {
 std::error_code lastError() { return {errno, std::generic_category()}; }
 
 WriteError failure(const fs::path& file, std::error_code code) {
-    return {code, "cannot write " + file.string() + ": " + code.message()};
+    return {code, "cannot write " + utf8(file) + ": " + code.message()};
 }
+
+// The few system calls below, in each system's spelling. Windows opens a
+// path with any letters only through its wide name, has no FIFOs to block
+// on and no signal to ask whether a process runs.
+#ifdef _WIN32
+using FileStat = struct _stat64;
+constexpr int O_NONBLOCK = 0, O_CLOEXEC = _O_NOINHERIT, O_NOCTTY = 0;
+int openPath(const fs::path& p, int flags, int mode = 0) { return ::_wopen(p.c_str(), flags | _O_BINARY, mode); }
+int statPath(const fs::path& p, FileStat& st) { return ::_wstat64(p.c_str(), &st); }
+int statFd(int fd, FileStat& st) { return ::_fstat64(fd, &st); }
+int syncFd(int fd) { return ::_commit(fd); }
+// rename() will not replace a file on Windows; this does, as on POSIX.
+bool replaceFile(const fs::path& from, const fs::path& to) {
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    errno = GetLastError() == ERROR_DISK_FULL ? ENOSPC : EACCES;
+    return false;
+}
+void removePath(const fs::path& p) { ::_wremove(p.c_str()); }
+// A device (NUL, CON) has no file to stat: it is asked once opened, which
+// changes nothing in a plain file as nothing is created or truncated.
+bool isDevice(const fs::path& p) {
+    int fd = ::_wopen(p.c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT);
+    if (fd < 0) return false;
+    FileStat st {};
+    bool device = ::_fstat64(fd, &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
+    ::_close(fd);
+    return device;
+}
+bool processGone(long pid) {
+    HANDLE h = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    if (!h) return GetLastError() == ERROR_INVALID_PARAMETER;
+    bool gone = WaitForSingleObject(h, 0) == WAIT_OBJECT_0;
+    CloseHandle(h);
+    return gone;
+}
+#else
+using FileStat = struct stat;
+int openPath(const fs::path& p, int flags, int mode = 0) { return ::open(p.c_str(), flags, mode); }
+int statPath(const fs::path& p, FileStat& st) { return ::stat(p.c_str(), &st); }
+int statFd(int fd, FileStat& st) { return ::fstat(fd, &st); }
+int syncFd(int fd) { return ::fsync(fd); }
+bool replaceFile(const fs::path& from, const fs::path& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
+void removePath(const fs::path& p) { std::remove(p.c_str()); }
+bool isDevice(const fs::path& p) {
+    FileStat st {};
+    return statPath(p, st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
+}
+// kill with signal 0 only asks whether the process is there.
+bool processGone(long pid) { return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+#endif
 
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        auto n = ::write(fd, bytes.data(), static_cast<unsigned>(std::min<std::size_t>(bytes.size(), 1 << 30)));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -47,60 +108,57 @@ fs::path temporaryFile(const fs::path& file) {
 
 std::optional<WriteError> writeWholeFile(const fs::path& file, std::string_view bytes) {
     // Only a plain file is replaced: a FIFO or a device in its place is not ours.
-    struct stat st {};
-    if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    FileStat st {};
+    if (statPath(file, st) == 0 && !S_ISREG(st.st_mode))
         return failure(file, std::make_error_code(S_ISDIR(st.st_mode) ? std::errc::is_a_directory
                                                                        : std::errc::operation_not_supported));
     const fs::path temp = temporaryFile(file);
     std::error_code error;
     {
-        Fd out{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
+        Fd out{openPath(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
         if (out.fd < 0) return failure(file, lastError());
-        if (!writeAll(out.fd, bytes) || ::fsync(out.fd) != 0) error = lastError();
+        if (!writeAll(out.fd, bytes) || syncFd(out.fd) != 0) error = lastError();
         int fd = std::exchange(out.fd, -1);
         if (::close(fd) != 0 && !error) error = lastError();
     }
-    if (!error && std::rename(temp.c_str(), file.c_str()) != 0) error = lastError();
+    if (!error && !replaceFile(temp, file)) error = lastError();
     if (!error) return std::nullopt;
-    std::remove(temp.c_str());
+    removePath(temp);
     return failure(file, error);
 }
 
 std::optional<WriteError> writeWholeFileOrDevice(const fs::path& file, std::string_view bytes) {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0 || !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)))
-        return writeWholeFile(file, bytes);
-    Fd out{::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY)};
+    if (!isDevice(file)) return writeWholeFile(file, bytes);
+    Fd out{openPath(file, O_WRONLY | O_CLOEXEC | O_NOCTTY)};
     if (out.fd < 0 || !writeAll(out.fd, bytes)) return failure(file, lastError());
     return std::nullopt;
 }
 
 void removeStaleTemporaries(const fs::path& file) {
-    const std::string prefix = file.filename().string() + ".tmp";
+    const std::string prefix = utf8(file.filename()) + ".tmp";
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
-        const std::string name = entry.path().filename().string();
+        const std::string name = utf8(entry.path().filename());
         if (!name.starts_with(prefix)) continue;
         const std::string digits = name.substr(prefix.size());
         if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
             continue;
-        const pid_t pid = static_cast<pid_t>(std::stol(digits));
-        // kill with signal 0 only asks whether the process is there.
-        if (pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), ec);
+        const long pid = std::stol(digits);
+        if (pid > 0 && pid != ::getpid() && processGone(pid)) fs::remove(entry.path(), ec);
     }
 }
 
 ReadResult readRegularFile(const fs::path& file, std::size_t limit) {
     ReadResult r;
     // Without O_NONBLOCK, opening a FIFO would wait for a writer forever.
-    Fd in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    Fd in{openPath(file, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     if (in.fd < 0) {
         r.error = lastError();
         r.problem = r.error.message();
         return r;
     }
-    struct stat st {};
-    if (::fstat(in.fd, &st) != 0) {
+    FileStat st {};
+    if (statFd(in.fd, st) != 0) {
         r.error = lastError();
         r.problem = r.error.message();
         return r;
@@ -113,7 +171,7 @@ ReadResult readRegularFile(const fs::path& file, std::size_t limit) {
     }
     char buffer[4096];
     for (;;) {
-        ssize_t n = ::read(in.fd, buffer, sizeof buffer);
+        auto n = ::read(in.fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             r.error = lastError();

@@ -60,7 +60,7 @@ TTF_Font* Fonts::at(const forms::Font& f, float scale) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     auto path = script ? scriptFontPath(data_) : fontPath(data_, f.bold, f.italic);
     if (dataFileExists(path)) fetchDataFile(path);
-    TTF_Font* font = TTF_OpenFont(path.c_str(), px);
+    TTF_Font* font = TTF_OpenFont(utf8(path).c_str(), px);
     if (!font) throw MissingAsset(path, "cannot be opened as a font");
     // The script face has one weight; bold is drawn by the font engine.
     if (script && f.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);

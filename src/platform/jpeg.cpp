@@ -6,6 +6,8 @@
 
 #include <jpeglib.h>
 
+#include "platform/paths.h"
+
 namespace platform {
 
 namespace {
@@ -51,7 +53,7 @@ bool decodeInto(std::FILE* in, jpeg_decompress_struct& jpeg, SDL_Surface*& out, 
 SDL_Surface* decodeJpeg(const std::filesystem::path& file, Uint32 format) {
     if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
     if (SDL_BYTEORDER != SDL_LIL_ENDIAN) return nullptr;
-    std::FILE* in = std::fopen(file.c_str(), "rb");
+    std::FILE* in = openFile(file, "rb");
     if (!in) return nullptr;
     jpeg_decompress_struct jpeg{};
     SDL_Surface* out = nullptr;

@@ -1,9 +1,11 @@
 #include "platform/paths.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <fstream>
+
+#ifdef _WIN32
+#include "platform/win32.h"
+#endif
 
 // Set by the build from its install layout and the font packages it was configured with;
 // the defaults are Debian's.
@@ -21,13 +23,33 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-fs::path dataDir() {
-#ifdef __EMSCRIPTEN__
-    return "/data";  // where the page puts the files it streams in
+std::string utf8(const fs::path& p) {
+    std::u8string text = p.u8string();
+    return {text.begin(), text.end()};
+}
+
+fs::path pathFromUtf8(std::string_view text) { return fs::path(std::u8string(text.begin(), text.end())); }
+
+std::FILE* openFile(const fs::path& p, const char* mode) {
+#ifdef _WIN32
+    std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
+    return _wfopen(p.c_str(), wideMode.c_str());
+#else
+    return std::fopen(p.c_str(), mode);
 #endif
+}
+
+fs::path dataDir() {
+#ifdef _WIN32
+    fs::path exe = win32::executableFile();
+    return dataDirFor(exe.empty() ? fs::current_path() : exe.parent_path());
+#elif defined(__EMSCRIPTEN__)
+    return "/data";  // where the page puts the files it streams in
+#else
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return dataDirFor(ec ? fs::current_path() : exe.parent_path());
+#endif
 }
 
 fs::path dataDirFor(const fs::path& exeDir) {
@@ -49,10 +71,10 @@ fs::path fontFile(const fs::path& data, const fs::path& system) {
 
 fs::path picturePath(const fs::path& data, const std::string& name) {
     for (const char* ext : {".jpg", ".bmp", ".png"}) {
-        fs::path p = data / "pictures" / (name + ext);
+        fs::path p = data / "pictures" / pathFromUtf8(name + ext);
         if (dataFileExists(p)) return p;
     }
-    return data / "pictures" / (name + ".jpg");
+    return data / "pictures" / pathFromUtf8(name + ".jpg");
 }
 
 fs::path fontPath(const fs::path& data, bool bold, bool italic) {
@@ -64,13 +86,13 @@ fs::path fontPath(const fs::path& data, bool bold, bool italic) {
 fs::path scriptFontPath(const fs::path& data) { return fontFile(data, TROVANKA_SYSTEM_SCRIPT_FONT); }
 
 fs::path pointerPath(const fs::path& data, const char* pointer) {
-    return data / "pictures" / (std::string(pointer) + ".png");
+    return data / "pictures" / pathFromUtf8(std::string(pointer) + ".png");
 }
 
 fs::path soundPath(const fs::path& data, std::string_view name) {
     // Only a bare file name is accepted: a name with a directory part never
     // reaches outside the two folders.
-    fs::path bare(name);
+    fs::path bare = pathFromUtf8(name);
     if (bare.has_parent_path() || bare.empty()) return {};
     if (fs::exists(bare)) return bare;
     return data / "sounds" / bare;

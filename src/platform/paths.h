@@ -1,10 +1,20 @@
 #pragma once
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
+
+// The game's own strings are UTF-8. A path's native form is UTF-16 on Windows,
+// where std::string conversions would go through the ANSI code page and lose
+// every Czech letter, so paths cross between the two only through these.
+std::string utf8(const std::filesystem::path& p);
+std::filesystem::path pathFromUtf8(std::string_view text);
+// std::fopen for a path with any letters in it (_wfopen on Windows).
+std::FILE* openFile(const std::filesystem::path& p, const char* mode);
 
 // The folder with the baked pictures and sounds, found from where the executable
 // lies, wherever the game is started from.
@@ -18,9 +28,9 @@ std::filesystem::path dataDirFor(const std::filesystem::path& exeDir);
 // start-up, or (a damage the start-up check could not see) when it is drawn.
 struct MissingAsset : std::runtime_error {
     explicit MissingAsset(const std::filesystem::path& file)
-        : std::runtime_error("missing or unreadable file: " + file.string()) {}
+        : std::runtime_error("missing or unreadable file: " + utf8(file)) {}
     MissingAsset(const std::filesystem::path& file, const std::string& damage)
-        : std::runtime_error("damaged file: " + file.string() + " (" + damage + ")") {}
+        : std::runtime_error("damaged file: " + utf8(file) + " (" + damage + ")") {}
 };
 
 // Resolves a picture name to its baked file (JPEG, BMP or PNG).

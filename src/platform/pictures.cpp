@@ -71,7 +71,7 @@ SDL_Surface* Pictures::decode(const std::string& name, int density) const {
         // the rest through SDL_image and one conversion.
         SDL_Surface* s = file.extension() == ".jpg" ? decodeJpeg(file, format_) : nullptr;
         if (!s) {
-            if (SDL_Surface* raw = IMG_Load(file.c_str())) {
+            if (SDL_Surface* raw = IMG_Load(utf8(file).c_str())) {
                 s = SDL_ConvertSurfaceFormat(raw, format_, 0);
                 SDL_FreeSurface(raw);
             }

@@ -1,10 +1,40 @@
 #include "platform/quit_signals.h"
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <pthread.h>
 
 #include <csignal>
+#endif
 
 namespace platform {
+
+#ifdef _WIN32
+// The one QuitSignals there is, for the handler Windows calls.
+struct ConsoleEvents {
+    static inline std::atomic<QuitSignals*> current{nullptr};
+    static BOOL WINAPI handle(DWORD) {
+        QuitSignals* q = current.load();
+        if (!q || q->stopping_) return FALSE;
+        q->received_ = true;
+        q->wake_();
+        return TRUE;
+    }
+};
+
+QuitSignals::QuitSignals(std::function<void()> wake) : wake_(std::move(wake)) {
+    ConsoleEvents::current = this;
+    SetConsoleCtrlHandler(ConsoleEvents::handle, TRUE);
+}
+
+QuitSignals::~QuitSignals() {
+    stopping_ = true;
+    SetConsoleCtrlHandler(ConsoleEvents::handle, FALSE);
+    ConsoleEvents::current = nullptr;
+}
+#else
 
 namespace {
 sigset_t quitSignals() {
@@ -37,5 +67,6 @@ QuitSignals::~QuitSignals() {
     waiter_.join();
     pthread_sigmask(SIG_SETMASK, &before_, nullptr);
 }
+#endif
 
 }  // namespace platform

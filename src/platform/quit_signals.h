@@ -3,8 +3,12 @@
 // leaves cleanly with status 0 whether it waits for the player, plays a
 // replay or shows a message box. The signals are blocked in every thread
 // and awaited by one thread of ours, which only raises a flag and wakes the
-// window's loop: no game code ever runs inside a signal handler.
+// window's loop: no game code ever runs inside a signal handler. On Windows
+// Ctrl+C, Ctrl+Break and closing the console the game was started from do
+// the same, told on the thread Windows starts for them.
+#ifndef _WIN32
 #include <signal.h>
+#endif
 
 #include <atomic>
 #include <functional>
@@ -25,11 +29,15 @@ public:
     bool received() const { return received_; }
 
 private:
-    sigset_t before_{};  // this thread's mask before
     std::function<void()> wake_;
     std::atomic<bool> received_{false};
     std::atomic<bool> stopping_{false};
+#ifdef _WIN32
+    friend struct ConsoleEvents;
+#else
+    sigset_t before_{};  // this thread's mask before
     std::thread waiter_;
+#endif
 };
 
 }  // namespace platform

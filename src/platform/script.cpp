@@ -12,6 +12,7 @@
 #include "i18n/i18n.h"
 #include "platform/fonts.h"
 #include "platform/input_map.h"
+#include "platform/paths.h"
 #include "platform/renderer.h"
 #include "platform/snapshot.h"
 #include "platform/thumbnail.h"
@@ -168,7 +169,7 @@ ScriptRunner::ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, 
          }},
         {"show", [this](const Command& c) { control(c.arg(0)).setVisible(true); }},
         {"hide", [this](const Command& c) { control(c.arg(0)).setVisible(false); }},
-        {"screenshot", [this](const Command& c) { platform_->screenshot(*desktop_, c.arg(0), !c.arg(1).empty()); }},
+        {"screenshot", [this](const Command& c) { platform_->screenshot(*desktop_, pathFromUtf8(c.arg(0)), !c.arg(1).empty()); }},
         {"save", [this](const Command& c) { hooks_->save(c.arg(0)); }},
         {"load",
          [this](const Command& c) {

@@ -1,12 +1,18 @@
 #include "platform/script_reader.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <poll.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
+
+#include "platform/paths.h"
 
 namespace platform::script {
 
@@ -70,6 +76,14 @@ void StreamSource::read(Lines& lines, bool) {
 }
 
 FileSource::FileSource(const std::string& path) : path_(path) {
+#ifdef _WIN32
+    // The name is UTF-8; Windows opens it by its wide spelling. A file there
+    // never blocks, and a pipe's reader simply waits for the next bytes.
+    std::error_code ec;
+    if (std::filesystem::is_directory(pathFromUtf8(path), ec)) throw std::runtime_error(path + " is a folder, not a script");
+    fd_ = ::_wopen(pathFromUtf8(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    if (fd_ < 0) throw std::runtime_error("cannot read script " + path + ": " + std::strerror(errno));
+#else
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) throw std::runtime_error("cannot read script " + path + ": " + std::strerror(errno));
     struct stat st {};
@@ -78,6 +92,7 @@ FileSource::FileSource(const std::string& path) : path_(path) {
         throw std::runtime_error(path + " is a folder, not a script");
     }
     pipe_ = S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || S_ISCHR(st.st_mode);
+#endif
 }
 
 FileSource::~FileSource() { ::close(fd_); }
@@ -85,7 +100,7 @@ FileSource::~FileSource() { ::close(fd_); }
 void FileSource::read(Lines& lines, bool wait) {
     char buffer[16384];
     while (!lines.ready() && !lines.ended()) {
-        ssize_t n = ::read(fd_, buffer, sizeof buffer);
+        auto n = ::read(fd_, buffer, sizeof buffer);
         if (n > 0) {
             gotBytes_ = true;
             lines.add({buffer, static_cast<std::size_t>(n)});
@@ -98,8 +113,10 @@ void FileSource::read(Lines& lines, bool wait) {
         } else {
             // Nothing yet (a named pipe may not have its writer yet either).
             if (!wait) return;
+#ifndef _WIN32
             pollfd p{fd_, POLLIN, 0};
             ::poll(&p, 1, n == 0 ? 50 : -1);
+#endif
         }
     }
 }

@@ -3,7 +3,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +44,15 @@ constexpr std::uint64_t kNoticeMs = 2000;
 constexpr std::size_t kPictureBudget = 8u << 20;
 
 // Milliseconds since this process was started, from the kernel's clock.
+#ifdef _WIN32
+double processAgeMs() {
+    FILETIME created, exited, kernel, user, now;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0;
+    GetSystemTimeAsFileTime(&now);
+    auto ticks = [](const FILETIME& t) { return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return static_cast<double>(ticks(now) - ticks(created)) / 10000.0;  // 100 ns ticks
+}
+#else
 double processAgeMs() {
     std::ifstream stat("/proc/self/stat");
     std::string field;
@@ -50,6 +63,7 @@ double processAgeMs() {
     double startedMs = std::stod(field) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
     return up.tv_sec * 1000.0 + up.tv_nsec / 1e6 - startedMs;
 }
+#endif
 
 bool timing() { return SDL_getenv("TROVANKA_TIMING") != nullptr; }
 
@@ -61,12 +75,15 @@ const SdlPlatform* running = nullptr;  // the page runs one game
 SDL_Surface* loadSurface(const std::filesystem::path& file) {
     if (!dataFileExists(file)) return nullptr;
     fetchDataFile(file);
-    return IMG_Load(file.c_str());
+    return IMG_Load(utf8(file).c_str());
 }
 
 // A GPU shows up as a DRM render node; without one, OpenGL can only be a
 // software rasteriser, and SDL's own software renderer is lighter and faster.
 bool renderNodeExists() {
+#ifdef _WIN32
+    return true;  // Windows has no render nodes to look for; Direct3D is there
+#endif
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
         if (e.path().filename().string().starts_with("renderD")) return true;
@@ -306,7 +323,7 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     for (const forms::Form* f : desktop.forms())
         if (!f->icon.empty()) {
             auto path = picturePath(data_, f->icon);
-            if (!(icons_[f] = IMG_Load(path.c_str()))) throw MissingAsset(path);
+            if (!(icons_[f] = IMG_Load(utf8(path).c_str()))) throw MissingAsset(path);
         }
 #endif
     SDL_StartTextInput();
@@ -811,7 +828,7 @@ std::string SdlPlatform::clipboardText() {
 Mix_Chunk* SdlPlatform::sound(const std::filesystem::path& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
     if (!file.empty() && dataFileExists(file)) fetchDataFile(file);
-    Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(utf8(file).c_str());
     if (chunk) chunks_[file] = chunk;
     return chunk;
 }

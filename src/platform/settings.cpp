@@ -4,6 +4,10 @@
 #include <sstream>
 
 #include "platform/files.h"
+#include "platform/paths.h"
+#ifdef _WIN32
+#include "platform/win32.h"
+#endif
 
 namespace platform {
 
@@ -70,6 +74,17 @@ std::optional<std::string> parse(const std::string& text, Settings& out) {
 }
 }  // namespace
 
+#ifdef _WIN32
+fs::path settingsPath() {
+    fs::path appData = win32::knownFolder(win32::KnownFolder::RoamingAppData);
+    return appData.empty() ? fs::path() : appData / "Trovanka2" / "settings.ini";
+}
+
+fs::path savesFolder() {
+    fs::path appData = win32::knownFolder(win32::KnownFolder::RoamingAppData);
+    return appData.empty() ? fs::path() : appData / "Trovanka2" / "saves";
+}
+#else
 fs::path settingsPath() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config && *config == '/') return fs::path(config) / "trovanka2" / "settings.ini";
@@ -78,18 +93,27 @@ fs::path settingsPath() {
     return {};
 }
 
+fs::path savesFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data == '/') return fs::path(data) / "trovanka2" / "saves";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return fs::path(home) / ".local" / "share" / "trovanka2" / "saves";
+    return {};
+}
+#endif
+
 Loaded loadSettings(const fs::path& file) {
     Loaded result;
     if (file.empty()) return result;
     ReadResult read = readRegularFile(file, kLargestFile);
     if (read.error == std::errc::no_such_file_or_directory) return result;
     if (read.error) {
-        result.warning = "cannot read " + file.string() + ": " + read.problem + "; using the default settings";
+        result.warning = "cannot read " + utf8(file) + ": " + read.problem + "; using the default settings";
         return result;
     }
     Settings s;
     if (auto problem = parse(read.text, s)) {
-        result.warning = file.string() + ": " + *problem + "; using the default settings";
+        result.warning = utf8(file) + ": " + *problem + "; using the default settings";
         return result;
     }
     result.settings = s;
@@ -100,7 +124,7 @@ std::optional<std::string> saveSettings(const fs::path& file, const Settings& s)
     if (file.empty()) return "no home folder to keep the settings in";
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
-    if (ec) return "cannot create " + file.parent_path().string() + ": " + ec.message();
+    if (ec) return "cannot create " + utf8(file.parent_path()) + ": " + ec.message();
     std::string text = "# Trovanka 2 remembers these between games.\n[window]\nfullscreen=" +
                        std::string(s.fullscreen ? "1" : "0") + "\n[sound]\nmuted=" + (s.muted ? "1" : "0") +
                        "\nvolume=" + std::to_string(s.volume) + "\n";

@@ -25,8 +25,13 @@ struct Settings {
 };
 
 // $XDG_CONFIG_HOME/trovanka2/settings.ini, else ~/.config/trovanka2/settings.ini;
-// empty when neither variable is set.
+// empty when neither variable is set. On Windows %APPDATA%\Trovanka2\settings.ini.
 std::filesystem::path settingsPath();
+
+// Where saved games belong: $XDG_DATA_HOME/trovanka2/saves, else
+// ~/.local/share/trovanka2/saves; on Windows beside the settings,
+// %APPDATA%\Trovanka2\saves. Empty when there is no such folder.
+std::filesystem::path savesFolder();
 
 struct Loaded {
     Settings settings;

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/paths.h"
+#ifdef _WIN32
+#include "platform/win32.h"
+#endif
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -58,6 +63,11 @@ std::optional<fs::path> fromUserDirs(const std::optional<fs::path>& home) {
 }  // namespace
 
 PicturesFolder picturesFolder() {
+#ifdef _WIN32
+    fs::path known = win32::knownFolder(win32::KnownFolder::Pictures);
+    if (known.empty()) return {{}, "no folder for screenshots: Windows names no Pictures folder for this user"};
+    return {known, {}};
+#endif
     if (auto folder = absoluteFromEnvironment("XDG_PICTURES_DIR")) return {*folder, {}};
     std::optional<fs::path> home = absoluteFromEnvironment("HOME");
     if (auto folder = fromUserDirs(home)) return {*folder, {}};
@@ -77,11 +87,11 @@ fs::path snapshotFile(const fs::path& folder, const std::tm& when) {
 }
 
 std::string shownPath(const fs::path& path) {
-    std::string shown = path.string();
+    std::string shown = utf8(path);
     if (std::optional<fs::path> home = absoluteFromEnvironment("HOME")) {
         fs::path relative = path.lexically_normal().lexically_relative(home->lexically_normal());
         if (!relative.empty() && *relative.begin() != "..")
-            shown = relative == "." ? "~" : (fs::path("~") / relative).string();
+            shown = relative == "." ? "~" : utf8(fs::path("~") / relative);
     }
     // Cut at a letter's start, never inside one.
     std::size_t from = shown.size() > kLongestShownPath ? shown.size() - kLongestShownPath : 0;
@@ -113,7 +123,7 @@ std::optional<WriteError> savePng(SDL_Surface* surface, const fs::path& file) {
         return 0;
     };
     if (IMG_SavePNG_RW(surface, rw, 1) != 0)
-        return WriteError{std::make_error_code(std::errc::io_error), "cannot write " + file.string() + ": " + IMG_GetError()};
+        return WriteError{std::make_error_code(std::errc::io_error), "cannot write " + utf8(file) + ": " + IMG_GetError()};
     return writeWholeFileOrDevice(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
 }
 

@@ -15,7 +15,7 @@ namespace platform {
 // Where F12's screenshots go, found as the desktop's own xdg-user-dir does:
 // XDG_PICTURES_DIR from the environment, then from
 // $XDG_CONFIG_HOME/user-dirs.dirs (~/.config/user-dirs.dirs without it),
-// then the home folder. Without any of them `folder` is empty and `problem`
+// then the home folder; on Windows the Pictures known folder. Without any of them `folder` is empty and `problem`
 // says why.
 struct PicturesFolder {
     std::filesystem::path folder;

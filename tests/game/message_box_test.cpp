@@ -35,7 +35,7 @@ TEST(MessageBox, IsAnsweredByAPressAndReleaseOnTheButtonItShows) {
     const forms::Point boxAt{forms::toPixels(r.left), forms::toPixels(r.top)};
     const forms::Point okAt{boxAt.x + forms::toPixels(b.left), boxAt.y + forms::toPixels(b.top)};
     const forms::Point okSize{forms::toPixels(b.width), forms::toPixels(b.height)};
-    SDL_Surface* shot = IMG_Load(file.c_str());
+    SDL_Surface* shot = IMG_Load(file.string().c_str());
     std::filesystem::remove(file);
     ASSERT_NE(shot, nullptr);
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGB888, 0);

@@ -279,6 +279,8 @@ TEST(PauseMenu, TheLanguageRowSwitchesEveryTextAndBack) {
 }
 
 // Random play, saved at random moments; each save loaded by a new process.
+#ifndef _WIN32
+// The new process is started through a POSIX shell.
 TEST(Saving, RandomPlaySavedAndLoadedByANewProcess) {
     TempFolder folder;
     SavedWorld w(folder.path, 11);
@@ -320,5 +322,6 @@ TEST(Saving, RandomPlaySavedAndLoadedByANewProcess) {
         EXPECT_EQ(d, expected) << slot;
     }
 }
+#endif
 
 }  // namespace

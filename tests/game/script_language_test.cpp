@@ -34,6 +34,13 @@ struct Case {
     std::string error;  // what is wrong with that line
 };
 
+// The device that swallows what is written to it.
+#ifdef _WIN32
+const std::string kNull = "NUL";
+#else
+const std::string kNull = "/dev/null";
+#endif
+
 std::vector<Case> cases() {
     const std::string longWord(60000, 'a');
     return {
@@ -42,7 +49,7 @@ std::vector<Case> cases() {
         {"\xEF\xBB\xBFwait 10\r\n# a comment\r\n\r\nwait 5"},
         {"move 10 20\npress 10 20\nrelease -5 1000000\nwait 0\nwait 86400000"},
         {"set money 500\nset money -3\nshow jdiles\nhide jdiles"},
-        {"dump\nget knife\nget hra2.konec\nscreenshot /dev/null\nscreenshot /dev/null outlines"},
+        {"dump\nget knife\nget hra2.konec\nscreenshot " + kNull + "\nscreenshot " + kNull + " outlines"},
         {"set hangmannumber 389\nshow číslopapírek\nclick číslopapírek\nread paper text\nset money $paper\nwait $paper"},
         {"wait 1\n" + std::string(platform::script::kMaxLine - 2, '#') + "\nwait 1"},
         // The command word.

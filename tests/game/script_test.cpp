@@ -105,7 +105,7 @@ TEST(Script, ALongNumberStaysVisibleInTheTelephoneField) {
     auto file = std::filesystem::temp_directory_path() / ("trovanka-field-" + std::to_string(::getpid()) + ".png");
     s.run("screenshot " + file.string());
     ASSERT_EQ(s.status, 0) << s.err.str();
-    SDL_Surface* shot = IMG_Load(file.c_str());
+    SDL_Surface* shot = IMG_Load(file.string().c_str());
     std::filesystem::remove(file);
     ASSERT_NE(shot, nullptr);
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGB888, 0);

@@ -220,7 +220,7 @@ TEST(Telephone, LongMessagesFitTheNarrationLine) {
         const auto& line = p.game.text;
         const int width = forms::toPixels(line.rect().width), height = forms::toPixels(line.rect().height);
         auto file = platform::fontPath(TROVANKA_DATA_DIR, true, false);
-        TTF_Font* font = TTF_OpenFont(file.c_str(), static_cast<int>(std::lround(points * 96.0 / 72.0)));
+        TTF_Font* font = TTF_OpenFont(file.string().c_str(), static_cast<int>(std::lround(points * 96.0 / 72.0)));
         ASSERT_NE(font, nullptr) << file;
         auto fits = [&](const std::string& s) {
             int w = 0, h = 0;

@@ -84,7 +84,7 @@ public:
         if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
         std::filesystem::path data = TROVANKA_DATA_DIR;
         auto path = script ? platform::scriptFontPath(data) : platform::fontPath(data, f.bold, f.italic);
-        TTF_Font* font = TTF_OpenFont(path.c_str(), px);
+        TTF_Font* font = TTF_OpenFont(path.string().c_str(), px);
         if (font && script && f.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
         return fonts_[key] = font;
     }

@@ -35,7 +35,7 @@ TEST(DamagedFiles, EveryKindIsCaughtWhenReplacedOrCutAndPassesWhole) {
         {"cut by its last bytes", [](const std::string& b) { return b.substr(0, b.size() - 16); }, "cut short"},
     };
     for (const fs::path& whole : {data / "pictures" / "bytclear.jpg", data / "2x" / "pictures" / "bytclear.jpg",
-                                  data / "pictures" / "hand.png", data / "pictures" / "klíče.bmp",
+                                  data / "pictures" / "hand.png", data / "pictures" / u8"klíče.bmp",
                                   data / "fonts" / "LiberationSans-Bold.ttf", data / "fonts" / "Z003-MediumItalic.otf"}) {
         SCOPED_TRACE(whole.string());
         const std::string bytes = read(whole);

@@ -32,9 +32,9 @@ TEST(Paths, PicturesResolveToTheirBakedKind) {
     fs::path data = fs::temp_directory_path() / "trovanka-pictures-test";
     fs::remove_all(data);
     fs::create_directories(data / "pictures");
-    std::ofstream(data / "pictures" / "klíče.bmp") << "x";
+    std::ofstream(data / "pictures" / platform::pathFromUtf8("klíče.bmp")) << "x";
     std::ofstream(data / "pictures" / "mapa.jpg") << "x";
-    EXPECT_EQ(platform::picturePath(data, "klíče"), data / "pictures" / "klíče.bmp");
+    EXPECT_EQ(platform::picturePath(data, "klíče"), data / "pictures" / platform::pathFromUtf8("klíče.bmp"));
     EXPECT_EQ(platform::picturePath(data, "mapa"), data / "pictures" / "mapa.jpg");
     fs::remove_all(data);
 }

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -111,6 +113,8 @@ TEST(Snapshot, ScreenshotsAreNamedByDateAndTimeAndNeverOverwrite) {
 // Settings beside other games and broken surroundings: a FIFO never blocks the
 // start, a second game keeps the first one's switch, a killed game's
 // temporary files go at the next start, and a failure names settings.ini.
+#ifndef _WIN32
+// Windows has no FIFOs in its file system.
 namespace {
 // Runs `load` on another thread; a FIFO that blocked it is opened for
 // writing to let it go, so that the test fails instead of hanging.
@@ -139,6 +143,7 @@ TEST(Settings, AFifoOrADeviceIsTheDefaultsAndOneWarningWithoutWaiting) {
     EXPECT_TRUE(platform::saveChangedSettings(f.root / "settings.ini", Settings{}, Settings{.muted = true}));
     EXPECT_TRUE(fs::is_fifo(f.root / "settings.ini"));
 }
+#endif
 
 TEST(Settings, TwoGamesAtOnceKeepEachOthersSwitch) {
     Folder f;
@@ -159,6 +164,8 @@ TEST(Settings, TwoGamesAtOnceKeepEachOthersSwitch) {
     EXPECT_EQ(platform::loadSettings(file).settings, (Settings{.muted = true}));
 }
 
+#ifndef _WIN32
+// Processes are made and awaited the POSIX way here.
 TEST(Settings, TemporaryFilesOfKilledGamesGoAndOnlyThose) {
     Folder f;
     fs::path file = f.file("[sound]\nmuted=1\n");
@@ -177,6 +184,7 @@ TEST(Settings, TemporaryFilesOfKilledGamesGoAndOnlyThose) {
     EXPECT_TRUE(fs::exists(f.root / "other.ini.tmp1"));
     EXPECT_TRUE(fs::exists(file));
 }
+#endif
 
 TEST(Settings, AFailedWriteNamesTheSettingsFileNotItsTemporary) {
     Folder f;
@@ -188,7 +196,12 @@ TEST(Settings, AFailedWriteNamesTheSettingsFileNotItsTemporary) {
     ASSERT_TRUE(problem);
     EXPECT_NE(problem->find(file.string() + ":"), std::string::npos) << *problem;
     EXPECT_EQ(problem->find(".tmp"), std::string::npos) << *problem;
-    EXPECT_NE(problem->find("Is a directory"), std::string::npos) << "the system's reason: " << *problem;
+#ifdef _WIN32
+    const char* reason = "Permission denied";  // Windows' word for a folder opened as a file
+#else
+    const char* reason = "Is a directory";
+#endif
+    EXPECT_NE(problem->find(reason), std::string::npos) << "the system's reason: " << *problem;
     EXPECT_EQ(platform::loadSettings(file).settings, (Settings{.fullscreen = true}));
 }
 

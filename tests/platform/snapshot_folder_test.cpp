@@ -14,6 +14,8 @@
 
 namespace fs = std::filesystem;
 
+#ifndef _WIN32
+// The freedesktop.org folders and a POSIX home; Windows has its known folder.
 namespace {
 // Sets the variables for one case and puts the old ones back after it.
 class Environment {
@@ -100,3 +102,15 @@ TEST(Snapshot, TheNoticeShowsTheFolderShortly) {
     EXPECT_TRUE(shown.ends_with("/trovanka2-1.png")) << shown;
     EXPECT_LE(shown.size(), 64u + std::string("…").size());
 }
+#else
+TEST(Snapshot, ThePicturesFolderIsTheUsersKnownFolderWhateverTheEnvironmentSays) {
+    _putenv_s("XDG_PICTURES_DIR", "C:\\elsewhere");
+    platform::PicturesFolder found = platform::picturesFolder();
+    _putenv_s("XDG_PICTURES_DIR", "");
+    EXPECT_EQ(found.problem, "");
+    ASSERT_FALSE(found.folder.empty());
+    EXPECT_TRUE(found.folder.is_absolute()) << found.folder;
+    EXPECT_NE(found.folder, fs::path("C:\\elsewhere"));
+    EXPECT_TRUE(fs::is_directory(found.folder)) << "Windows makes it when it is missing";
+}
+#endif

@@ -1,0 +1,68 @@
+#include "platform/win32.h"
+
+#include <windows.h>
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace platform::win32 {
+
+std::filesystem::path executableFile() {
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (n == 0) return {};
+        if (n < buffer.size()) {
+            buffer.resize(n);
+            return buffer;
+        }
+        buffer.resize(buffer.size() * 2);  // a long path: try again with room for it
+    }
+}
+
+std::filesystem::path knownFolder(KnownFolder which) {
+    const KNOWNFOLDERID& id = which == KnownFolder::Pictures ? FOLDERID_Pictures : FOLDERID_RoamingAppData;
+    PWSTR path = nullptr;
+    std::filesystem::path result;
+    if (SUCCEEDED(SHGetKnownFolderPath(id, KF_FLAG_CREATE, nullptr, &path))) result = path;
+    CoTaskMemFree(path);
+    return result;
+}
+
+std::string userLanguage() {
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    if (LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH, 0) == 0)
+        return {};
+    // "en-US": ASCII letters and a dash, written the POSIX way.
+    std::string locale;
+    for (const wchar_t* c = name; *c; ++c) locale += *c == L'-' ? '_' : static_cast<char>(*c);
+    return locale;
+}
+
+namespace {
+// A standard handle that already leads somewhere (a file, a pipe, a console
+// the program was given) must not be replaced.
+bool connected(DWORD which) {
+    HANDLE h = GetStdHandle(which);
+    return h && h != INVALID_HANDLE_VALUE && GetFileType(h) != FILE_TYPE_UNKNOWN;
+}
+
+UINT originalOutputCodePage = 0;
+void restoreCodePage() { SetConsoleOutputCP(originalOutputCodePage); }
+}  // namespace
+
+void attachParentConsole() {
+    bool in = connected(STD_INPUT_HANDLE), out = connected(STD_OUTPUT_HANDLE), err = connected(STD_ERROR_HANDLE);
+    if ((in && out && err) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (!in) std::freopen("CONIN$", "r", stdin);
+    if (!out) std::freopen("CONOUT$", "w", stdout);
+    if (!err) std::freopen("CONOUT$", "w", stderr);
+    // The game's texts are UTF-8; the console shows them as such while it runs.
+    originalOutputCodePage = GetConsoleOutputCP();
+    if (SetConsoleOutputCP(CP_UTF8)) std::atexit(restoreCodePage);
+}
+
+}  // namespace platform::win32
