@@ -24,12 +24,11 @@ function(trovanka_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 endfunction()
 
-add_library(forms STATIC src/forms/control.cpp src/forms/desktop.cpp src/forms/focus.cpp src/forms/form.cpp
-    src/forms/message_box.cpp src/forms/textbox.cpp)
+add_library(forms STATIC ${TROVANKA_FORMS_SOURCES})
 target_include_directories(forms PUBLIC src)
 trovanka_warnings(forms)
 
-add_library(i18n STATIC src/i18n/i18n.cpp src/i18n/language.cpp)
+add_library(i18n STATIC ${TROVANKA_I18N_SOURCES})
 target_include_directories(i18n PUBLIC src)
 target_link_libraries(i18n PRIVATE intl)
 trovanka_warnings(i18n)
@@ -38,37 +37,13 @@ trovanka_warnings(i18n)
 # the JPEGs, and the browser's pieces (web.cpp, web/*.js) take the place of
 # threads, blocking waits and files on disk. A page gets no signals and has
 # no window manager to ask about.
-add_library(platform STATIC
-    src/platform/assets.cpp
-    src/platform/files.cpp
-    src/platform/fonts.cpp
-    src/platform/hands.cpp
-    src/platform/input_map.cpp
-    src/platform/paths.cpp
-    src/platform/pictures.cpp
-    src/platform/platform.cpp
-    src/platform/renderer.cpp
-    src/platform/replay.cpp
-    src/platform/script.cpp
-    src/platform/script_language.cpp
-    src/platform/script_numbers.cpp
-    src/platform/script_reader.cpp
-    src/platform/sdl_hands.cpp
-    src/platform/sdl_platform.cpp
-    src/platform/settings.cpp
-    src/platform/snapshot.cpp
-    src/platform/speech.cpp
-    src/platform/thumbnail.cpp
-    src/platform/viewport.cpp
+add_library(platform STATIC ${TROVANKA_PLATFORM_SOURCES}
     src/platform/web.cpp
-    src/platform/web_jpeg.cpp
-    src/platform/window_manager.cpp)
+    src/platform/web_jpeg.cpp)
 target_link_libraries(platform PUBLIC forms i18n SDL2 SDL2_image SDL2_ttf SDL2_mixer json)
 trovanka_warnings(platform)
 
-file(GLOB game_sources CONFIGURE_DEPENDS
-    src/core/*.cpp src/menu/*.cpp src/navigation/*.cpp src/intro/*.cpp src/town/*.cpp src/factory/*.cpp src/home/*.cpp)
-add_library(game STATIC ${game_sources})
+add_library(game STATIC ${TROVANKA_GAME_SOURCES})
 target_link_libraries(game PUBLIC forms i18n json)
 target_include_directories(game PUBLIC src)
 # Saved games name the version that wrote them.
