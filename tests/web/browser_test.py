@@ -8,8 +8,9 @@ compares the canvas in three states with the script mode's screenshots of the
 same states (build/trovanka2). On the dense screen the canvas must have a
 pixel for each of the screen's, drawn from the large picture set as on the
 large canvas. Then a setting is changed, the page reloaded, and the setting
-must still be there; and the game speaks English when the browser's language
-or the settings ask for it.
+must still be there; the game speaks English when the browser's language
+or the settings ask for it; and a touch screen plays from a new game to the
+first money by taps alone.
 
 Usage: tests/web/browser_test.py [--keep DIR]   (DIR keeps the screenshots)
 """
@@ -260,6 +261,52 @@ def english(browser, url, native, folder, failures):
     page.close()
 
 
+def taps_to_first_money(browser, url, failures):
+    """A touch screen: a new game to the first money by taps alone. A thing
+    with a name shows it at the first touch and answers the second; the
+    top edge brings the strip; an item tapped is picked up and the next tap
+    drops it."""
+    page = browser.page()
+    page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+    show(page, url, CZECH)
+    player = Player(page)
+
+    def tap(at):
+        page.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": at[0], "y": at[1]}])
+        time.sleep(0.05)
+        page.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        time.sleep(0.6)
+
+    def tap_until(name, done, taps=2):
+        for _ in range(taps):
+            at = player.where(name)
+            if not at:
+                break
+            tap(at)
+            if page.eval(done):
+                return True
+        failures.append(f"touch: tapping {name} did not do {done}; console: {page.console[-5:]}")
+        return False
+
+    narration = "Module.trovankaText('text')"
+    steps = [
+        ("přeskoč", lambda: "Module.trovankaWhere('OK') !== ''"),
+        ("OK", lambda: "Module.trovankaWhere('OK') === ''"),
+        # Looking under the bed finds the knife and says so.
+        ("podpostelí", lambda: f"{narration} !== {json.dumps(page.eval(narration))}"),
+    ]
+    for name, done in steps:
+        page.wait_for(f"Module.trovankaWhere({name!r}) !== ''")
+        if not tap_until(name, done()):
+            page.close()
+            return
+    tap(player.css(STRIP))
+    money = "Proříznul si svůj oblíbený žlutý polštář a vně našel ukrytých 500Kč"
+    if tap_until("knife", "true", taps=1) and tap_until("polštář", f"{narration} === {json.dumps(money)}", taps=1):
+        print(f"touch: {page.eval(narration)!r}")
+    page.close()
+
+
 def main():
     args = argparse.ArgumentParser(description=__doc__)
     args.add_argument("--keep", help="folder for the screenshots")
@@ -282,6 +329,8 @@ def main():
         page = browser.page()
         settings_survive_reload(page, url, failures)
         page.close()
+        # Before the English settings are written into the browser's storage.
+        taps_to_first_money(browser, url, failures)
         english(browser, url, native_screenshots(folder, "en"), folder, failures)
     finally:
         browser.close()
