@@ -453,23 +453,16 @@ void Desktop::layOutMessageBox() {
 
 int Desktop::messageBox(std::string text, std::vector<std::string> buttons) {
     if (buttons.empty()) buttons.emplace_back("OK");
+    return showMessageBox(std::move(text), std::move(buttons), std::nullopt);
+}
+
+void Desktop::messageBox(std::string text, BoxButton side) { showMessageBox(std::move(text), {"OK"}, std::move(side)); }
+
+int Desktop::showMessageBox(std::string text, std::vector<std::string> answers, std::optional<BoxButton> side) {
     // A box opened while one is open shows its text in the same box; one
     // answer closes both.
     message_ = std::move(text);
-    answers_ = std::move(buttons);
-    side_.reset();
-    layOutMessageBox();
-    answer_ = 0;
-    openModal(messageBox_);
-    invalidate();
-    announce(*message_);
-    waitWhileModal([this] { return !message_.has_value(); });
-    return answer_;
-}
-
-void Desktop::messageBox(std::string text, BoxButton side) {
-    message_ = std::move(text);
-    answers_ = {"OK"};
+    answers_ = std::move(answers);
     side_ = std::move(side);
     layOutMessageBox();
     answer_ = 0;
@@ -477,6 +470,7 @@ void Desktop::messageBox(std::string text, BoxButton side) {
     invalidate();
     announce(*message_);
     waitWhileModal([this] { return !message_.has_value(); });
+    return answer_;
 }
 
 void Desktop::setMessageBoxText(std::string text) {

@@ -185,6 +185,8 @@ private:
     void openModal(Form& form);
     void centre(Form& form) const;
     void layOutMessageBox();  // for message_, answers_ and side_
+    // Opens the box (or shows `text` in the one open) and waits for its answer.
+    int showMessageBox(std::string text, std::vector<std::string> answers, std::optional<BoxButton> side);
     // Runs the host's nested loop until `done`: the handler that opened a
     // modal form waits here.
     void waitWhileModal(const std::function<bool()>& done);
