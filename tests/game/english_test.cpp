@@ -15,14 +15,13 @@
 #include "platform/script.h"
 #include "played.h"
 #include "session.h"
+#include "walkthroughs.h"
 
 using nlohmann::json;
 
 namespace {
-const std::filesystem::path kWalkthroughs = catalogue::kSource / "tests" / "walkthroughs";
-
 // Plays the script, dumping after every line so that each text shown is seen.
-Played play(const std::filesystem::path& file, std::uint32_t seed) {
+Played playSeeingEveryText(const std::filesystem::path& file, std::uint32_t seed) {
     std::ifstream in(file);
     std::ostringstream script;
     for (std::string line; std::getline(in, line);) {
@@ -44,11 +43,11 @@ TEST(English, EveryWalkthroughPlaysTheSameInBothLanguages) {
         ++files;
         for (std::uint32_t seed : {1u, 2u, 2026u}) {
             std::string what = entry.path().filename().string() + " with seed " + std::to_string(seed);
-            Played czech = play(entry.path(), seed);
+            Played czech = playSeeingEveryText(entry.path(), seed);
             Played english;
             {
                 catalogue::English inEnglish;
-                english = play(entry.path(), seed);
+                english = playSeeingEveryText(entry.path(), seed);
             }
             EXPECT_EQ(czech.status, 0) << what << ": " << czech.errors;
             EXPECT_EQ(english.status, 0) << what << " in English: " << english.errors;

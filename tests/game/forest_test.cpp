@@ -7,8 +7,6 @@ using nlohmann::json;
 namespace {
 // From a new game through the pub to the forest, with the knife and the keys.
 const std::string kToTheForest = std::string(kIntoThePub) + "\n" + kFromThePubToTheForest;
-
-std::string narration(const json& d) { return d["narration"]; }
 }  // namespace
 
 TEST(Forest, TheHangedManInTheOrderThePlayerMustKeep) {

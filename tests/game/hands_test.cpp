@@ -10,11 +10,11 @@
 #include "platform/sdl_hands.h"
 #include "saved_world.h"
 #include "session.h"
+#include "walkthroughs.h"
 
 using nlohmann::json;
 
 namespace {
-const std::filesystem::path kWalkthroughs = std::filesystem::path(TROVANKA_SOURCE_DIR) / "tests" / "walkthroughs";
 
 // The first lines of a walkthrough, up to the first money.
 std::string toFirstMoney() {

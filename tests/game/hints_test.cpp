@@ -20,10 +20,9 @@
 #include "platform/renderer.h"
 #include "platform/script.h"
 #include "saved_world.h"
+#include "walkthroughs.h"
 
 namespace {
-const std::filesystem::path kWalkthroughs = std::filesystem::path(TROVANKA_SOURCE_DIR) / "tests" / "walkthroughs";
-constexpr std::uint32_t kSeeds[] = {1, 2, 2026};
 // "Within the next few lines": the hint's action is one of the next this many.
 constexpr std::size_t kFewLines = 8;
 

@@ -11,8 +11,6 @@ const char* const kDoorOpened =
     "click klíče\nclick odejdiBYT\nclick jdiwc\nclick jdiwc2\nshow kartaspecial\ndrop kartaspecial otvor\n"
     "hide dveřesecret\n";
 
-std::string narration(const json& d) { return d["narration"]; }
-
 // What of the given scene a player can see besides the scene itself.
 std::vector<std::string> shownOf(const json& visible, const std::vector<std::string>& names) {
     std::vector<std::string> shown;

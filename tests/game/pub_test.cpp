@@ -6,9 +6,6 @@
 using nlohmann::json;
 
 namespace {
-
-std::string narration(const json& d) { return d["narration"]; }
-
 struct Bottle {
     const char* shelf;
     const char* item;

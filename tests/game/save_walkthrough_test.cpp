@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "saved_world.h"
+#include "walkthroughs.h"
 
 using nlohmann::json;
 
 namespace {
-const std::filesystem::path kWalkthroughs = std::filesystem::path(__FILE__).parent_path().parent_path() / "walkthroughs";
-constexpr std::uint32_t kSeeds[] = {1, 2, 2026};
 
 struct Seen {
     json state;

@@ -55,3 +55,6 @@ struct Session {
         return false;
     }
 };
+
+// The line under the picture in a dump.
+inline std::string narration(const nlohmann::json& d) { return d["narration"]; }

@@ -10,8 +10,6 @@ const char* const kToBackRoom = "click odejdiBYT\nclick jdiwc\nclick jdiwc2\n";
 // The special card comes from the telephone; here it is simply handed over.
 const char* const kSecretDoorUncovered = "click odejdiBYT\nclick jdiwc\nclick jdiwc2\nshow kartaspecial\n"
                                          "drop kartaspecial otvor\n";
-
-std::string narration(const json& d) { return d["narration"]; }
 }  // namespace
 
 TEST(Toilets, WashedShirtLetsThePlayerIntoThePub) {

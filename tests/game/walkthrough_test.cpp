@@ -12,15 +12,11 @@
 #include "platform/script.h"
 #include "by_focus.h"
 #include "played.h"
+#include "walkthroughs.h"
 
 using nlohmann::json;
 
 namespace {
-const std::filesystem::path kWalkthroughs = std::filesystem::path(__FILE__).parent_path().parent_path() / "walkthroughs";
-
-// Different seeds give different telephone numbers.
-constexpr std::uint32_t kSeeds[] = {1, 2, 2026};
-
 Played play(const std::filesystem::path& file, std::uint32_t seed) {
     std::ifstream in(file);
     return playScript(in, seed);
