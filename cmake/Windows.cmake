@@ -8,13 +8,6 @@
 # and carries its fonts there. Included from the top-level CMakeLists after the targets.
 
 enable_language(RC)
-
-# The libraries and the tests compiled in a few large batches (a unity build):
-# the cross-compiler then reads the headers of the standard library, JSON, SDL
-# and GoogleTest once a batch instead of once a file, the most of this build's
-# time. The languages' library keeps its files apart: the libintl.h of Windows
-# renames printf and setlocale for whatever follows it.
-set_target_properties(forms platform game game_tests PROPERTIES UNITY_BUILD ON)
 target_compile_definitions(trovanka2 PRIVATE TROVANKA_VERSION="${PROJECT_VERSION}")
 # No console window for a player; the program attaches to the console it was
 # started from instead (platform/win32.h).
