@@ -14,6 +14,18 @@ namespace core {
 class Game;
 class Place;
 
+// A full-window picture of a place. The player walks in a walkable one: the
+// strip slides in over it, and its background sound, if any, is heard
+// quietly while the player stays. The others (the map, the endings) are
+// screens without the strip.
+struct Scene {
+    forms::PictureBox& box;
+    bool walkable;
+    const char* ambience = nullptr;
+};
+inline Scene walkIn(forms::PictureBox& box, const char* ambience = nullptr) { return {box, true, ambience}; }
+inline Scene screen(forms::PictureBox& box) { return {box, false}; }
+
 // The places of a game, each enlisted as it is built. The game derives from
 // it, so it is there before the first place, whatever the order of members.
 class PlaceRoll {
@@ -33,6 +45,9 @@ public:
 
     // Called once, after every place is built.
     virtual void connect() {}
+
+    // The place's full-window pictures, each stacked once in the game window.
+    virtual std::vector<Scene> scenes() { return {}; }
 
 protected:
     Game& g;

@@ -61,8 +61,9 @@ Corridor::Corridor(core::Game& game) : Place(game) {
 
 void Corridor::connect() {
     auto& map = g.map;
+    map.mapa.add(jdifabrika);
     core::openDoors(g, {
-        {map.jdifabrika, fabrikaclear, map.mapa, N_("Přišel jsi na chodbu")},
+        {jdifabrika, fabrikaclear, map.mapa, N_("Přišel jsi na chodbu")},
         {jditvojepracovna, g.ownOffice.tvojepracovnaclear, fabrikaclear,
          N_("Vešel jsi do svojí pracovny, je tu cítit zatuchlina.")},
         {jdiedovapracovna, g.edasOffice.Edovapracovnaclear, fabrikaclear,

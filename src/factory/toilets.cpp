@@ -38,8 +38,9 @@ Toilets::Toilets(core::Game& game) : Place(game) {
 
 void Toilets::connect() {
     auto& map = g.map;
+    map.mapa.add(jdiwc);
     core::openDoors(g, {
-        {map.jdiwc, wcclear, map.mapa,
+        {jdiwc, wcclear, map.mapa,
          N_("Smrad veřejnejch hajzlů tě málem porazil. Když ses trochu vzpamatoval, uviděl jsi zasviněný "
          "umyvadlo a pisoáry.")},
         {jdiwc2, wc2clear, wcclear, N_("Přišel do zadní částí záchodků. Jsou zde 3 kabinky.")},

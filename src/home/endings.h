@@ -32,6 +32,11 @@ struct Endings : core::Place {
 
     forms::PictureBox prasárna{"prasárna", core::kSceneRect, core::thing("prasárna", forms::Pointer::Hand, "", false)};
 
+    std::vector<core::Scene> scenes() override {
+        return {core::screen(outro1), core::screen(outro2), core::screen(theend),      core::screen(prasárna),
+                core::screen(chycen), core::screen(mrtev),  core::screen(outrospecial)};
+    }
+
 private:
     static forms::LabelProps hintsCaption() {
         return {.font = kCaptionFont, .fore = {255, 255, 128}, .back = forms::colors::black, .align = forms::Align::Center};

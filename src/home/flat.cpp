@@ -96,11 +96,12 @@ Flat::Flat(core::Game& game) : Place(game) {
 void Flat::connect() {
     auto& s = g.state;
     auto& map = g.map;
+    map.mapa.add(jdibyt);
     core::openDoors(g, {{odejdiBYT, map.mapa, bytclear}});
 
     // Home from the map; with the debt in the pocket, the game is won.
-    g.platform.leadsTo(map.jdibyt, bytclear);
-    map.jdibyt.onClick = [this, &s, &map] {
+    g.platform.leadsTo(jdibyt, bytclear);
+    jdibyt.onClick = [this, &s, &map] {
         if (s.money < kDebt) {
             bytclear.show();
             map.mapa.hide();

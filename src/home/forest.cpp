@@ -73,11 +73,12 @@ Forest::Forest(core::Game& game) : Place(game) {
 
 void Forest::connect() {
     auto& map = g.map;
+    map.mapa.add(jdiles);
     core::openDoors(g, {{odejdiles, map.mapa, lesclear}});
 
     // The way in tells whether the hanged man still hangs.
-    g.platform.leadsTo(map.jdiles, lesclear);
-    map.jdiles.onClick = [this, &map] {
+    g.platform.leadsTo(jdiles, lesclear);
+    jdiles.onClick = [this, &map] {
         lesclear.show();
         map.mapa.hide();
         if (oběšenec.visible())

@@ -17,7 +17,7 @@ BuildingSite::BuildingSite(core::Game& game) : Place(game) {
             g.narrate(
                 "Chlap: Nazdar mladej! Hele, zrovna máme přestávku... skoč mi pro cíga do trafiky! (říká ti kde "
                 "je trafika)");
-            g.map.jditrafika.show();
+            g.tobacconist.jditrafika.show();
             s.hospitalmanstage = 1;
         }
     };
@@ -51,8 +51,9 @@ BuildingSite::BuildingSite(core::Game& game) : Place(game) {
 
 void BuildingSite::connect() {
     auto& map = g.map;
+    map.mapa.add(jdinemocnice);
     core::openDoors(g, {
-        {map.jdinemocnice, nemocniceCLEAR, map.mapa,
+        {jdinemocnice, nemocniceCLEAR, map.mapa,
          N_("Nemocnice se teprve staví, takže stojíš na staveništi. Před tebou je zeď a u ní obrovskej "
          "chlupatej chlap.")},
         {odejdiNemocnice, map.mapa, nemocniceCLEAR},

@@ -25,8 +25,9 @@ Park::Park(core::Game& game) : Place(game) {
 
 void Park::connect() {
     auto& map = g.map;
+    map.mapa.add(jdipark);
     core::openDoors(g, {
-        {map.jdipark, parkclear, map.mapa,
+        {jdipark, parkclear, map.mapa,
          N_("Přišel jsi do malýho slunnýho parčíku. Na lavičce se muchlujou dva zamilovaný hrdličky a hned "
          "vedle lavičky k tvýmu překvapení stojí bankomat.")},
         {jdipark2, park2clear, parkclear, N_("Přišel jsi k lavičce, na který leží somrák!")},
@@ -80,7 +81,7 @@ void Park::wireBum() {
                 "*čuch* nejoblíbenější hospoda... tamhle za rohem, vidíte? Blééééé! (Pozvracel ti celý triko.)");
             s.shirtdirty = 1;
             tulákzblitej.show();
-            g.map.jdihospoda.show();
+            g.pub.jdihospoda.show();
             items.aceton.hide();
         }
         if (&dropped == &items.knife) g.narrate(kSpareTheBum);
@@ -94,7 +95,7 @@ void Park::wireBum() {
             g.narrate(
                 "Somrák: Pane, vy jste sama štědrost! Tak vám povím, kam chodím pro čtení: v lese se válí "
                 "hromada nejtvrdších pornáčů.");
-            g.map.jdiles.show();
+            g.forest.jdiles.show();
             items.rum.hide();
         }
         if (&dropped == &items.knife) g.narrate(kSpareTheBum);

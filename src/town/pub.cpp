@@ -83,8 +83,9 @@ Pub::Pub(core::Game& game) : Place(game) {
 void Pub::connect() {
     auto& s = g.state;
     auto& map = g.map;
+    map.mapa.add(jdihospoda);
     core::openDoors(g, {
-        {map.jdihospoda, hospodaclear, map.mapa,
+        {jdihospoda, hospodaclear, map.mapa,
          N_("Stojíš před zaplivanou putykou. Přes umouněný okna je vidět pár štamgastů, jak do sebe lejou "
          "jedno pivo za druhým.")},
         {odejdiHospoda, map.mapa, hospodaclear},

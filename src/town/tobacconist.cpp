@@ -24,10 +24,11 @@ Tobacconist::Tobacconist(core::Game& game) : Place(game) {
 void Tobacconist::connect() {
     auto& s = g.state;
     auto& map = g.map;
+    map.mapa.add(jditrafika);
 
     // The shop restocks cigarettes whenever the player comes in without a pack.
-    g.platform.leadsTo(map.jditrafika, trafikaclear);
-    map.jditrafika.onClick = [this, &s, &map] {
+    g.platform.leadsTo(jditrafika, trafikaclear);
+    jditrafika.onClick = [this, &s, &map] {
         trafikaclear.show();
         map.mapa.hide();
         if (s.customergone == 0)
