@@ -35,7 +35,7 @@ void Game::stackWindow() {
     for (Place* place : places_)
         for (const Scene& scene : place->scenes()) {
             scenes_.push_back(scene);
-            if (scene.walkable) walkable_.push_back(&scene.box);
+            if (scene.walkable()) walkable_.push_back(&scene.box);
         }
     hra2.add(strip.inventory);
     for (const Scene& scene : scenes_) hra2.add(scene.box);

@@ -72,9 +72,10 @@ public:
                       {.caption = "text", .font = {.size = 9.75, .bold = true}, .fore = forms::colors::white,
                        .back = forms::colors::black}};
 
-    // Every place's scenes and screens in the order the places are listed
-    // above, as the window stacks them. Only one shows at a time, so the
-    // order is only the window's order of drawing.
+    // Every place's scenes and screens, stacked in the window in the order
+    // the places are listed above. Every way between them shows one and hides
+    // the other in the same step, so only one shows at a time and the order
+    // changes nothing on screen.
     const std::vector<Scene>& scenes() const { return scenes_; }
     // The scenes the player walks in: the strip slides in over them.
     const std::vector<forms::PictureBox*>& walkableScenes() const { return walkable_; }

@@ -16,15 +16,22 @@ class Place;
 
 // A full-window picture of a place. The player walks in a walkable one: the
 // strip slides in over it, and its background sound, if any, is heard
-// quietly while the player stays. The others (the map, the endings) are
-// screens without the strip.
+// quietly while the player stays. A screen (the map, a joke) has no strip;
+// an ending is a screen after which the story is over.
 struct Scene {
+    enum class Kind { Walkable, Screen, Ending };
     forms::PictureBox& box;
-    bool walkable;
+    Kind kind;
+    const char* title = nullptr;  // what players call it, in the list of saves (N_)
     const char* ambience = nullptr;
+
+    bool walkable() const { return kind == Kind::Walkable; }
 };
-inline Scene walkIn(forms::PictureBox& box, const char* ambience = nullptr) { return {box, true, ambience}; }
-inline Scene screen(forms::PictureBox& box) { return {box, false}; }
+inline Scene walkIn(forms::PictureBox& box, const char* title, const char* ambience = nullptr) {
+    return {box, Scene::Kind::Walkable, title, ambience};
+}
+inline Scene screen(forms::PictureBox& box, const char* title) { return {box, Scene::Kind::Screen, title}; }
+inline Scene ending(forms::PictureBox& box) { return {box, Scene::Kind::Ending}; }
 
 // The places of a game, each enlisted as it is built. The game derives from
 // it, so it is there before the first place, whatever the order of members.

@@ -70,14 +70,15 @@ EdasOffice::EdasOffice(core::Game& game) : Place(game) {
                 "čísla. Rozluštit se dá jedině programem, kterej by sis musel stáhnout z internetu.");
         if (modemon.visible()) g.narrate("Teď jsi připojenej na internet, ale nevíš kde to najít.");
         if (s.edacomputerstage == 2) g.narrate("Na tomhle počítači už je všechno vyřízený.");
-        if (s.edacomputerstage == 1)
+        if (s.edacomputerstage == 1) {
             g.narrate(
                 "K sakru, bohužel ten program nefunguje. Tenhle počítač je na to moc rychlej - zkus to nahrát na "
                 "tom svym");
-        if (s.edacomputerstage == 1 && disketovkaeda.visible()) {
-            g.narrate("Nahrál jsi to na disketu.");
-            s.programdownloaded = 1;
-            s.edacomputerstage = 2;
+            if (disketovkaeda.visible()) {
+                g.narrate("Nahrál jsi to na disketu.");
+                s.programdownloaded = 1;
+                s.edacomputerstage = 2;
+            }
         }
     };
 

@@ -33,8 +33,8 @@ struct Endings : core::Place {
     forms::PictureBox prasárna{"prasárna", core::kSceneRect, core::thing("prasárna", forms::Pointer::Hand, "", false)};
 
     std::vector<core::Scene> scenes() override {
-        return {core::screen(outro1), core::screen(outro2), core::screen(theend),      core::screen(prasárna),
-                core::screen(chycen), core::screen(mrtev),  core::screen(outrospecial)};
+        return {core::ending(outro1), core::ending(outro2), core::ending(theend), core::screen(prasárna, N_("Byt")),
+                core::ending(chycen), core::ending(mrtev),  core::ending(outrospecial)};
     }
 
 private:

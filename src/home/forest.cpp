@@ -29,10 +29,12 @@ Forest::Forest(core::Game& game) : Place(game) {
     oběšeneczem.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
         if (&dropped != &items.knife) return;
         if (!items.obálka.visible()) g.narrate("Nejdřív ho prohledej.");
-        if (items.obálka.visible() && oběšenecvyvrhnut.visible()) g.narrate("Už jsi ho vyvrhnul.");
-        if (items.obálka.visible() && !oběšenecvyvrhnut.visible()) {
-            g.narrate("Vyvrhnul jsi ho.");
-            oběšenecvyvrhnut.show();
+        if (items.obálka.visible()) {
+            if (oběšenecvyvrhnut.visible()) g.narrate("Už jsi ho vyvrhnul.");
+            if (!oběšenecvyvrhnut.visible()) {
+                g.narrate("Vyvrhnul jsi ho.");
+                oběšenecvyvrhnut.show();
+            }
         }
     };
 

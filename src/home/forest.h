@@ -26,7 +26,7 @@ struct Forest : core::Place {
     forms::Hotspot odejdiles{"odejdiles", {9360, 6120, 2655, 1575}, forms::Pointer::Legs, N_("Odejdi z lesa pralesa")};
 
     void connect() override;
-    std::vector<core::Scene> scenes() override { return {core::walkIn(lesclear, "ambience-forest.wav")}; }
+    std::vector<core::Scene> scenes() override { return {core::walkIn(lesclear, N_("Les"), "ambience-forest.wav")}; }
 };
 
 }  // namespace home

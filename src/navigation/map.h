@@ -11,7 +11,7 @@ struct Map : core::Place {
 
     forms::PictureBox mapa{"mapa", {0, 0, 12000, 9000}, core::scene("mapa")};
 
-    std::vector<core::Scene> scenes() override { return {core::screen(mapa)}; }
+    std::vector<core::Scene> scenes() override { return {core::screen(mapa, N_("Mapa města"))}; }
 };
 
 }  // namespace navigation

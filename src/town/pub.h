@@ -39,7 +39,10 @@ struct Pub : core::Place {
     forms::Hotspot odejdihospodain{"odejdihospodain", {0, 6600, 2775, 1095}, forms::Pointer::Legs};
 
     void connect() override;
-    std::vector<core::Scene> scenes() override { return {core::walkIn(hospodainclear, "ambience-pub.wav"), core::walkIn(hospodaclear)}; }
+    std::vector<core::Scene> scenes() override {
+        return {core::walkIn(hospodainclear, N_("Hospoda"), "ambience-pub.wav"),
+                core::walkIn(hospodaclear, N_("Hospoda"))};
+    }
 
 private:
     void wireShelf();

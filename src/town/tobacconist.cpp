@@ -128,9 +128,7 @@ void Tobacconist::wireCustomer() {
     };
 
     trafikachlap.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
-        const bool knife = &dropped == &items.knife;
-        const bool magazine = &dropped == &items.pornáč;
-        if (knife) {
+        if (&dropped == &items.knife) {
             g.narrate(
                 "Zaříznul si toho chlápka. Svalil se na zem jak pytel brambor. Bohužel prodavač stačil "
                 "pláchnout.");
@@ -141,7 +139,7 @@ void Tobacconist::wireCustomer() {
             markGoodsFree();
             g.play("stab.wav");
         }
-        if (magazine) {
+        if (&dropped == &items.pornáč) {
             s.customergone = 1;
             g.narrate(
                 "Chlap: Díky, kámo! Přesně takovou tvrdárnu jsem sháněl! Chrochtne, chňapne se do rozkroku a "

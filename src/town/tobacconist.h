@@ -40,7 +40,7 @@ struct Tobacconist : core::Place {
     forms::Hotspot odejditrafika{"odejditrafika", {11040, 6720, 975, 975}, forms::Pointer::Legs, N_("Odejít z traficky")};
 
     void connect() override;
-    std::vector<core::Scene> scenes() override { return {core::walkIn(trafikaclear)}; }
+    std::vector<core::Scene> scenes() override { return {core::walkIn(trafikaclear, N_("Trafika"))}; }
 
 private:
     void stockShelf();
