@@ -40,11 +40,10 @@ EdasOffice::EdasOffice(core::Game& game) : Place(game) {
     modem.onClick = [this] { g.narrate("Tak tohle je externí modem - bez kabelu."); };
 
     modem.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.kabel) {
-            g.narrate("Zapojil jsi modem, teď můžeš na internet.");
-            modemon.show();
-            items.kabel.hide();
-        }
+        if (&dropped != &items.kabel) return;
+        g.narrate("Zapojil jsi modem, teď můžeš na internet.");
+        modemon.show();
+        items.kabel.hide();
     };
 
     modemon.onClick = [this, &items] {
@@ -55,11 +54,10 @@ EdasOffice::EdasOffice(core::Game& game) : Place(game) {
 
     // The magazine has the decoder's address; the modem is not checked.
     monitoreda.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.časopis) {
-            g.narrate("Takže si to stáhnul...");
-            s.edacomputerstage = 1;
-            items.časopis.hide();
-        }
+        if (&dropped != &items.časopis) return;
+        g.narrate("Takže si to stáhnul...");
+        s.edacomputerstage = 1;
+        items.časopis.hide();
     };
 
     // Later steps override the earlier texts: the stage decides over the modem.

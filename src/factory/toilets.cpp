@@ -56,11 +56,10 @@ void Toilets::wireFrontRoom() {
     zrcadlo.onClick = [this] { g.narrate("Pěkně zasviněný zrcadlo"); };
     // The window cleaner stays in the strip: the bottle is far from empty.
     zrcadlo.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.okena) {
-            g.narrate("Smyl jsi špínu ze zrcadla, hle!");
-            zrcadlo.hide();
-            zrcadloclean.show();
-        }
+        if (&dropped != &items.okena) return;
+        g.narrate("Smyl jsi špínu ze zrcadla, hle!");
+        zrcadlo.hide();
+        zrcadloclean.show();
     };
 
     // One turn of the tap both tells and does the washing.

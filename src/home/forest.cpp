@@ -17,11 +17,10 @@ Forest::Forest(core::Game& game) : Place(game) {
     oběšenec.onClick = [this] { g.narrate("Je nehumální šacovat ho když visí...."); };
 
     oběšenec.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.knife) {
-            g.narrate("Odříznul jsi toho nebožáka, jeho bezvládné tělo plesklo o zem jako šunka.");
-            oběšenec.hide();
-            oběšeneczem.show();
-        }
+        if (&dropped != &items.knife) return;
+        g.narrate("Odříznul jsi toho nebožáka, jeho bezvládné tělo plesklo o zem jako šunka.");
+        oběšenec.hide();
+        oběšeneczem.show();
     };
 
     // Whether he may be cut open depends on the envelope being in the strip,
