@@ -29,49 +29,16 @@ Game::Game(platform::Platform& p, forms::Desktop& d, std::optional<std::uint32_t
     desktop.pickUpOnClick = platform.pickUpByClick();
 }
 
-std::vector<Game::Scene> Game::scenes() {
-    // Top of the stacking first. The ways between scenes show one and hide
-    // the other in the same click, so only the endings are ever drawn over
-    // a scene, and they stack as listed.
-    return {
-        {passage.loď, true},
-        {toilets.wc2clear, true},
-        {toilets.wcclear, true},
-        {site.nemocniceCLEAR, true},
-        {flat.bytclear, true},
-        {map.mapa, false},
-        {endings.outro1, false},
-        {endings.outro2, false},
-        {endings.theend, false},
-        {endings.prasárna, false},
-        {endings.chycen, false},
-        {endings.mrtev, false},
-        {forest.lesclear, true},
-        {pub.hospodainclear, true},
-        {pub.hospodaclear, true},
-        {edasOffice.Edovapracovnaclear, true},
-        {ownOffice.tvojepracovnaclear, true},
-        {corridor.fabrikaclear, true},
-        {tobacconist.trafikaclear, true},
-        {park.park2clear, true},
-        {park.parkclear, true},
-        {passage.tajnáchodba, false},
-        {endings.outrospecial, false},
-    };
-}
-
-std::vector<forms::PictureBox*> Game::walkableScenes() {
-    std::vector<forms::PictureBox*> walkable;
-    for (const Scene& s : scenes())
-        if (s.walkable) walkable.push_back(&s.box);
-    return walkable;
-}
-
 void Game::stackWindow() {
-    // The strip over everything, the scenes and screens, the narration line
-    // beneath them all.
+    // The strip over everything, the places' scenes and screens, the
+    // narration line beneath them all.
+    for (Place* place : places_)
+        for (const Scene& scene : place->scenes()) {
+            scenes_.push_back(scene);
+            if (scene.walkable()) walkable_.push_back(&scene.box);
+        }
     hra2.add(strip.inventory);
-    for (const Scene& s : scenes()) hra2.add(s.box);
+    for (const Scene& scene : scenes_) hra2.add(scene.box);
     hra2.add(text);
 }
 
@@ -102,15 +69,9 @@ void Game::wireHover() {
 }
 
 void Game::wireAmbience() {
-    // The places with a sound of their own, heard quietly while the player stays.
-    const std::pair<forms::Control*, const char*> loops[] = {
-        {&pub.hospodainclear, "ambience-pub.wav"},
-        {&forest.lesclear, "ambience-forest.wav"},
-        {&corridor.fabrikaclear, "ambience-factory.wav"},
-        {&ownOffice.tvojepracovnaclear, "ambience-factory.wav"},
-        {&edasOffice.Edovapracovnaclear, "ambience-factory.wav"},
-    };
-    for (const auto& [place, loop] : loops) platform.ambience(*place, loop);
+    // A place with a sound of its own is heard quietly while the player stays.
+    for (const Scene& scene : scenes_)
+        if (scene.ambience) platform.ambience(scene.box, scene.ambience);
 }
 
 std::string Game::randomState() const {

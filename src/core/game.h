@@ -48,8 +48,9 @@ public:
     Strip strip{*this};
     Items items;
 
-    // The places, one member each. They may be built in any order: each
-    // reaches into the others only once all are built (see core/place.h).
+    // The places, one member each: a new place is its own files and one line
+    // here. They may be built in any order: each reaches into the others only
+    // once all are built (see core/place.h), and each declares its own scenes.
     home::Flat flat{*this};
     home::Telephone telephone{*this};
     home::Forest forest{*this};
@@ -71,15 +72,13 @@ public:
                       {.caption = "text", .font = {.size = 9.75, .bold = true}, .fore = forms::colors::white,
                        .back = forms::colors::black}};
 
-    // The registry of the window's scenes and screens, top of the stacking
-    // first: a new place adds its scenes here. The strip slides in over
-    // the walkable ones, the places the player walks in.
-    struct Scene {
-        forms::PictureBox& box;
-        bool walkable;
-    };
-    std::vector<Scene> scenes();
-    std::vector<forms::PictureBox*> walkableScenes();
+    // Every place's scenes and screens, stacked in the window in the order
+    // the places are listed above. Every way between them shows one and hides
+    // the other in the same step, so only one shows at a time and the order
+    // changes nothing on screen.
+    const std::vector<Scene>& scenes() const { return scenes_; }
+    // The scenes the player walks in: the strip slides in over them.
+    const std::vector<forms::PictureBox*>& walkableScenes() const { return walkable_; }
 
     // The random numbers' generator as text, for a saved game.
     std::string randomState() const;
@@ -104,6 +103,8 @@ private:
     void wireAmbience();
     double rnd();  // uniform in [0, 1)
 
+    std::vector<Scene> scenes_;
+    std::vector<forms::PictureBox*> walkable_;
     std::optional<std::uint32_t> seed_;
     bool narrated_ = false;
     std::string spokenNarration_;

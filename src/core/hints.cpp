@@ -7,9 +7,9 @@ namespace core {
 
 bool placeFound(const Game& g, Secret p) {
     switch (p) {
-        case Secret::Tobacconist: return g.map.jditrafika.visible();
-        case Secret::Pub: return g.map.jdihospoda.visible();
-        case Secret::Forest: return g.map.jdiles.visible();
+        case Secret::Tobacconist: return g.tobacconist.jditrafika.visible();
+        case Secret::Pub: return g.pub.jdihospoda.visible();
+        case Secret::Forest: return g.forest.jdiles.visible();
         // The first cabin's door, once the card opened it, uncovers the second one.
         case Secret::SecretDoor: return !g.toilets.dveře1.visible();
         case Secret::Passage: return !g.toilets.dveře1.visible() && !g.toilets.dveřesecret.visible();

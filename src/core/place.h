@@ -14,6 +14,25 @@ namespace core {
 class Game;
 class Place;
 
+// A full-window picture of a place. The player walks in a walkable one: the
+// strip slides in over it, and its background sound, if any, is heard
+// quietly while the player stays. A screen (the map, a joke) has no strip;
+// an ending is a screen after which the story is over.
+struct Scene {
+    enum class Kind { Walkable, Screen, Ending };
+    forms::PictureBox& box;
+    Kind kind;
+    const char* title = nullptr;  // what players call it, in the list of saves (N_)
+    const char* ambience = nullptr;
+
+    bool walkable() const { return kind == Kind::Walkable; }
+};
+inline Scene walkIn(forms::PictureBox& box, const char* title, const char* ambience = nullptr) {
+    return {box, Scene::Kind::Walkable, title, ambience};
+}
+inline Scene screen(forms::PictureBox& box, const char* title) { return {box, Scene::Kind::Screen, title}; }
+inline Scene ending(forms::PictureBox& box) { return {box, Scene::Kind::Ending}; }
+
 // The places of a game, each enlisted as it is built. The game derives from
 // it, so it is there before the first place, whatever the order of members.
 class PlaceRoll {
@@ -33,6 +52,9 @@ public:
 
     // Called once, after every place is built.
     virtual void connect() {}
+
+    // The place's full-window pictures, each stacked once in the game window.
+    virtual std::vector<Scene> scenes() { return {}; }
 
 protected:
     Game& g;

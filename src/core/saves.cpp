@@ -14,33 +14,6 @@
 namespace core {
 
 namespace {
-// The names players know the places by, for the menu's list of saves.
-struct PlaceName {
-    const char* control;
-    const char* name;
-};
-constexpr PlaceName kPlaceNames[] = {
-    {"bytclear", N_("Byt")},
-    {"prasárna", N_("Byt")},
-    {"mapa", N_("Mapa města")},
-    {"fabrikaclear", N_("Fabrika")},
-    {"tvojepracovnaclear", N_("Tvoje kancelář")},
-    {"Edovapracovnaclear", N_("Edova kancelář")},
-    {"wcclear", N_("Záchody")},
-    {"wc2clear", N_("Záchody")},
-    {"tajnáchodba", N_("Tajná chodba")},
-    {"loď", N_("Kosmická loď")},
-    {"hospodaclear", N_("Hospoda")},
-    {"hospodainclear", N_("Hospoda")},
-    {"trafikaclear", N_("Trafika")},
-    {"parkclear", N_("Park")},
-    {"park2clear", N_("Park")},
-    {"nemocniceCLEAR", N_("Staveniště")},
-    {"lesclear", N_("Les")},
-};
-// The screens of the endings: the story is over once one shows.
-constexpr const char* kEndings[] = {"outro1", "outro2", "theend", "outrospecial", "chycen", "mrtev"};
-
 std::string utcNow() {
     std::time_t t = std::time(nullptr);
     std::tm utc{};
@@ -80,16 +53,16 @@ std::string Saves::placeName() const {
     const forms::Control* place = currentPlace();
     if (!place) return N_("Úvod");
     if (finished()) return "Konec";
-    for (const PlaceName& p : kPlaceNames)
-        if (place->name() == p.control) return p.name;
+    for (const Scene& scene : g.scenes())
+        if (&scene.box == place && scene.title) return scene.title;
     return place->name();
 }
 
 bool Saves::finished() const {
     const forms::Control* place = currentPlace();
     if (!place) return false;
-    for (const char* ending : kEndings)
-        if (place->name() == ending) return true;
+    for (const Scene& scene : g.scenes())
+        if (&scene.box == place) return scene.kind == Scene::Kind::Ending;
     return false;
 }
 

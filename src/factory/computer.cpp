@@ -17,14 +17,14 @@ void switchOff(core::Game& g, const Computer& c, const char* switchedOff) {
 }
 
 void insertFloppy(core::Game& g, const Computer& c, forms::Control& dropped, const char* inserted) {
-    const bool floppy = &dropped == &g.items.disketa;
-    if (floppy && c.screen.visible()) {
+    if (&dropped != &g.items.disketa) return;
+    if (c.screen.visible()) {
         g.narrate(inserted);
         c.drive.show();
         c.empty.hide();
         g.items.disketa.hide();
     }
-    if (floppy && !c.screen.visible()) g.narrate("Nejdřív musíš zapnout počítač.");
+    if (!c.screen.visible()) g.narrate("Nejdřív musíš zapnout počítač.");
 }
 
 void ejectFloppy(core::Game& g, const Computer& c, const char* ejected) {

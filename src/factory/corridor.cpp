@@ -34,11 +34,10 @@ Corridor::Corridor(core::Game& game) : Place(game) {
 
     // The keys stay with the hero: they open the craft's keyhole later.
     dveřety.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.keys) {
-            g.narrate("Odemknul sis pracovnu");
-            dveřety.hide();
-            g.play("door.wav");
-        }
+        if (&dropped != &items.keys) return;
+        g.narrate("Odemknul sis pracovnu");
+        dveřety.hide();
+        g.play("door.wav");
     };
 
     // Eda's lock is easy; the trouble is the boss watching.
@@ -61,8 +60,9 @@ Corridor::Corridor(core::Game& game) : Place(game) {
 
 void Corridor::connect() {
     auto& map = g.map;
+    map.mapa.add(jdifabrika);
     core::openDoors(g, {
-        {map.jdifabrika, fabrikaclear, map.mapa, N_("Přišel jsi na chodbu")},
+        {jdifabrika, fabrikaclear, map.mapa, N_("Přišel jsi na chodbu")},
         {jditvojepracovna, g.ownOffice.tvojepracovnaclear, fabrikaclear,
          N_("Vešel jsi do svojí pracovny, je tu cítit zatuchlina.")},
         {jdiedovapracovna, g.edasOffice.Edovapracovnaclear, fabrikaclear,

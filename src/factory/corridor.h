@@ -11,6 +11,8 @@ struct Corridor : core::Place {
     explicit Corridor(core::Game& game);
 
     forms::PictureBox fabrikaclear{"fabrikaclear", core::kSceneRect, core::scene("fabrikaclear")};
+    // Its word on the map.
+    forms::Hotspot jdifabrika{"jdifabrika", {5400, 5520, 1215, 615}, forms::Pointer::Legs, N_("Jdi do práce")};
     forms::PictureBox šéf{"šéf", {3840, 890, 3630, 6750},
                           core::thing("šéf", forms::Pointer::Eye, "Jukni na grumpla, ehm na šéfa")};
     forms::PictureBox dveřeeda{"dveřeeda", {120, 210, 3060, 6825},
@@ -27,6 +29,9 @@ struct Corridor : core::Place {
                                     N_("Jdi do Edovy pracovny")};
 
     void connect() override;
+    std::vector<core::Scene> scenes() override {
+        return {core::walkIn(fabrikaclear, N_("Fabrika"), "ambience-factory.wav")};
+    }
 };
 
 }  // namespace factory

@@ -40,11 +40,10 @@ EdasOffice::EdasOffice(core::Game& game) : Place(game) {
     modem.onClick = [this] { g.narrate("Tak tohle je externí modem - bez kabelu."); };
 
     modem.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.kabel) {
-            g.narrate("Zapojil jsi modem, teď můžeš na internet.");
-            modemon.show();
-            items.kabel.hide();
-        }
+        if (&dropped != &items.kabel) return;
+        g.narrate("Zapojil jsi modem, teď můžeš na internet.");
+        modemon.show();
+        items.kabel.hide();
     };
 
     modemon.onClick = [this, &items] {
@@ -55,11 +54,10 @@ EdasOffice::EdasOffice(core::Game& game) : Place(game) {
 
     // The magazine has the decoder's address; the modem is not checked.
     monitoreda.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.časopis) {
-            g.narrate("Takže si to stáhnul...");
-            s.edacomputerstage = 1;
-            items.časopis.hide();
-        }
+        if (&dropped != &items.časopis) return;
+        g.narrate("Takže si to stáhnul...");
+        s.edacomputerstage = 1;
+        items.časopis.hide();
     };
 
     // Later steps override the earlier texts: the stage decides over the modem.
@@ -70,14 +68,15 @@ EdasOffice::EdasOffice(core::Game& game) : Place(game) {
                 "čísla. Rozluštit se dá jedině programem, kterej by sis musel stáhnout z internetu.");
         if (modemon.visible()) g.narrate("Teď jsi připojenej na internet, ale nevíš kde to najít.");
         if (s.edacomputerstage == 2) g.narrate("Na tomhle počítači už je všechno vyřízený.");
-        if (s.edacomputerstage == 1)
+        if (s.edacomputerstage == 1) {
             g.narrate(
                 "K sakru, bohužel ten program nefunguje. Tenhle počítač je na to moc rychlej - zkus to nahrát na "
                 "tom svym");
-        if (s.edacomputerstage == 1 && disketovkaeda.visible()) {
-            g.narrate("Nahrál jsi to na disketu.");
-            s.programdownloaded = 1;
-            s.edacomputerstage = 2;
+            if (disketovkaeda.visible()) {
+                g.narrate("Nahrál jsi to na disketu.");
+                s.programdownloaded = 1;
+                s.edacomputerstage = 2;
+            }
         }
     };
 

@@ -33,6 +33,9 @@ struct EdasOffice : core::Place {
                                        N_("Odejdi z Edova kanclu")};
 
     void connect() override;
+    std::vector<core::Scene> scenes() override {
+        return {core::walkIn(Edovapracovnaclear, N_("Edova kancelář"), "ambience-factory.wav")};
+    }
 
 private:
     Computer computer() { return {monitoreda, turnoneda, turnoffeda, disketovkaeda, disketovkaedaempty}; }

@@ -46,12 +46,14 @@ OwnOffice::OwnOffice(core::Game& game) : Place(game) {
     // Only the old machine runs the decoder; the floppy does not survive it.
     monitorty.onClick = [this, &s, &items] {
         g.narrate("Na tvém počítači není potřeba nic dělat");
-        if (s.programdownloaded == 0 && disketovkaty.visible()) g.narrate("Disketa je prázdná");
-        if (s.programdownloaded == 1 && disketovkaty.visible()) {
-            g.narrate("Rozluštil jsi Edův pin");
-            items.pinpapír.show();
-            s.pindecoded = 1;
-            disketovkaty.hide();
+        if (disketovkaty.visible()) {
+            if (s.programdownloaded == 0) g.narrate("Disketa je prázdná");
+            if (s.programdownloaded == 1) {
+                g.narrate("Rozluštil jsi Edův pin");
+                items.pinpapír.show();
+                s.pindecoded = 1;
+                disketovkaty.hide();
+            }
         }
     };
 

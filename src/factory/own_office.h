@@ -32,6 +32,9 @@ struct OwnOffice : core::Place {
                                        N_("Odejdi z tvé kanceláře")};
 
     void connect() override;
+    std::vector<core::Scene> scenes() override {
+        return {core::walkIn(tvojepracovnaclear, N_("Tvoje kancelář"), "ambience-factory.wav")};
+    }
 
 private:
     Computer computer() { return {monitorty, turnonty, turnoffty, disketovkaty, disketovkatyempty}; }

@@ -24,6 +24,9 @@ struct Passage : core::Place {
     forms::Hotspot klíčovádíra{"klíčovádíra", {10560, 1320, 1095, 1335}, forms::Pointer::Eye, N_("Prohlédnout")};
 
     void connect() override;
+    std::vector<core::Scene> scenes() override {
+        return {core::walkIn(loď, N_("Kosmická loď")), core::screen(tajnáchodba, N_("Tajná chodba"))};
+    }
 };
 
 }  // namespace factory

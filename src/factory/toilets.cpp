@@ -38,8 +38,9 @@ Toilets::Toilets(core::Game& game) : Place(game) {
 
 void Toilets::connect() {
     auto& map = g.map;
+    map.mapa.add(jdiwc);
     core::openDoors(g, {
-        {map.jdiwc, wcclear, map.mapa,
+        {jdiwc, wcclear, map.mapa,
          N_("Smrad veřejnejch hajzlů tě málem porazil. Když ses trochu vzpamatoval, uviděl jsi zasviněný "
          "umyvadlo a pisoáry.")},
         {jdiwc2, wc2clear, wcclear, N_("Přišel do zadní částí záchodků. Jsou zde 3 kabinky.")},
@@ -55,11 +56,10 @@ void Toilets::wireFrontRoom() {
     zrcadlo.onClick = [this] { g.narrate("Pěkně zasviněný zrcadlo"); };
     // The window cleaner stays in the strip: the bottle is far from empty.
     zrcadlo.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.okena) {
-            g.narrate("Smyl jsi špínu ze zrcadla, hle!");
-            zrcadlo.hide();
-            zrcadloclean.show();
-        }
+        if (&dropped != &items.okena) return;
+        g.narrate("Smyl jsi špínu ze zrcadla, hle!");
+        zrcadlo.hide();
+        zrcadloclean.show();
     };
 
     // One turn of the tap both tells and does the washing.

@@ -16,6 +16,8 @@ struct Toilets : core::Place {
 
     // The front room.
     forms::PictureBox wcclear{"wcclear", core::kSceneRect, core::scene("wcclear")};
+    // Its word on the map.
+    forms::Hotspot jdiwc{"jdiwc", {5040, 4200, 2055, 615}, forms::Pointer::Legs, N_("Jdi se vysrat")};
     // The smeared mirror covers the clean one, where the hero's face is drawn.
     forms::PictureBox zrcadlo{"zrcadlo", {600, 600, 2895, 3645},
                               core::thing("zrcadlo", kEye, "Prohlédnout špýnavé zrcadlo")};
@@ -49,6 +51,9 @@ struct Toilets : core::Place {
     forms::Hotspot odejdiWC2{"odejdiWC2", {8280, 6390, 3735, 1335}, forms::Pointer::Legs, N_("Odejít")};
 
     void connect() override;
+    std::vector<core::Scene> scenes() override {
+        return {core::walkIn(wc2clear, N_("Záchody")), core::walkIn(wcclear, N_("Záchody"))};
+    }
 
 private:
     void wireFrontRoom();

@@ -32,6 +32,11 @@ struct Endings : core::Place {
 
     forms::PictureBox prasárna{"prasárna", core::kSceneRect, core::thing("prasárna", forms::Pointer::Hand, "", false)};
 
+    std::vector<core::Scene> scenes() override {
+        return {core::ending(outro1), core::ending(outro2), core::ending(theend), core::screen(prasárna, N_("Byt")),
+                core::ending(chycen), core::ending(mrtev),  core::ending(outrospecial)};
+    }
+
 private:
     static forms::LabelProps hintsCaption() {
         return {.font = kCaptionFont, .fore = {255, 255, 128}, .back = forms::colors::black, .align = forms::Align::Center};

@@ -29,12 +29,11 @@ Flat::Flat(core::Game& game) : Place(game) {
     polštář.onClick = [this] { g.narrate("Obyčejnej žlutej polštář. Koupil si ho v bazaru pro teplouše."); };
 
     polštář.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.knife) {
-            g.narrate("Proříznul si svůj oblíbený žlutý polštář a vně našel ukrytých 500Kč");
-            polštářp.show();
-            polštář.hide();
-            s.money = s.money + 500;
-        }
+        if (&dropped != &items.knife) return;
+        g.narrate("Proříznul si svůj oblíbený žlutý polštář a vně našel ukrytých 500Kč");
+        polštářp.show();
+        polštář.hide();
+        s.money = s.money + 500;
     };
 
     polštářp.onClick = [this] { g.narrate("Tohle je díra kterou si vyříznul. Už v ní nic není...."); };
@@ -63,11 +62,10 @@ Flat::Flat(core::Game& game) : Place(game) {
     };
 
     tydlifun.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.kabel) {
-            g.narrate("Zpravil jsi telefon.");
-            tydlifunon.show();
-            items.kabel.hide();
-        }
+        if (&dropped != &items.kabel) return;
+        g.narrate("Zpravil jsi telefon.");
+        tydlifunon.show();
+        items.kabel.hide();
     };
 
     seberkabel.onClick = [this, &items] {
@@ -96,11 +94,12 @@ Flat::Flat(core::Game& game) : Place(game) {
 void Flat::connect() {
     auto& s = g.state;
     auto& map = g.map;
+    map.mapa.add(jdibyt);
     core::openDoors(g, {{odejdiBYT, map.mapa, bytclear}});
 
     // Home from the map; with the debt in the pocket, the game is won.
-    g.platform.leadsTo(map.jdibyt, bytclear);
-    map.jdibyt.onClick = [this, &s, &map] {
+    g.platform.leadsTo(jdibyt, bytclear);
+    jdibyt.onClick = [this, &s, &map] {
         if (s.money < kDebt) {
             bytclear.show();
             map.mapa.hide();

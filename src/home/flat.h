@@ -10,6 +10,8 @@ struct Flat : core::Place {
     explicit Flat(core::Game& game);
 
     forms::PictureBox bytclear{"bytclear", core::kSceneRect, {.picture = "bytclear"}};
+    // Its word on the map.
+    forms::Hotspot jdibyt{"jdibyt", {5280, 7680, 1335, 615}, forms::Pointer::Legs, N_("Jdi domů")};
     // The dialling box; what is inside comes with the telephone.
     forms::PictureBox telefonování{"telefonování", {120, 4320, 2655, 3015},
                                    {.visible = false, .background = forms::colors::white}};
@@ -27,6 +29,7 @@ struct Flat : core::Place {
     forms::Hotspot odejdiBYT{"odejdiBYT", {9000, 6720, 3015, 975}, forms::Pointer::Legs, N_("Odejít")};
 
     void connect() override;
+    std::vector<core::Scene> scenes() override { return {core::walkIn(bytclear, N_("Byt"))}; }
 };
 
 }  // namespace home

@@ -17,11 +17,10 @@ Forest::Forest(core::Game& game) : Place(game) {
     oběšenec.onClick = [this] { g.narrate("Je nehumální šacovat ho když visí...."); };
 
     oběšenec.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.knife) {
-            g.narrate("Odříznul jsi toho nebožáka, jeho bezvládné tělo plesklo o zem jako šunka.");
-            oběšenec.hide();
-            oběšeneczem.show();
-        }
+        if (&dropped != &items.knife) return;
+        g.narrate("Odříznul jsi toho nebožáka, jeho bezvládné tělo plesklo o zem jako šunka.");
+        oběšenec.hide();
+        oběšeneczem.show();
     };
 
     // Whether he may be cut open depends on the envelope being in the strip,
@@ -29,10 +28,12 @@ Forest::Forest(core::Game& game) : Place(game) {
     oběšeneczem.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
         if (&dropped != &items.knife) return;
         if (!items.obálka.visible()) g.narrate("Nejdřív ho prohledej.");
-        if (items.obálka.visible() && oběšenecvyvrhnut.visible()) g.narrate("Už jsi ho vyvrhnul.");
-        if (items.obálka.visible() && !oběšenecvyvrhnut.visible()) {
-            g.narrate("Vyvrhnul jsi ho.");
-            oběšenecvyvrhnut.show();
+        if (items.obálka.visible()) {
+            if (oběšenecvyvrhnut.visible()) g.narrate("Už jsi ho vyvrhnul.");
+            if (!oběšenecvyvrhnut.visible()) {
+                g.narrate("Vyvrhnul jsi ho.");
+                oběšenecvyvrhnut.show();
+            }
         }
     };
 
@@ -73,11 +74,12 @@ Forest::Forest(core::Game& game) : Place(game) {
 
 void Forest::connect() {
     auto& map = g.map;
+    map.mapa.add(jdiles);
     core::openDoors(g, {{odejdiles, map.mapa, lesclear}});
 
     // The way in tells whether the hanged man still hangs.
-    g.platform.leadsTo(map.jdiles, lesclear);
-    map.jdiles.onClick = [this, &map] {
+    g.platform.leadsTo(jdiles, lesclear);
+    jdiles.onClick = [this, &map] {
         lesclear.show();
         map.mapa.hide();
         if (oběšenec.visible())

@@ -10,6 +10,9 @@ struct Forest : core::Place {
     explicit Forest(core::Game& game);
 
     forms::PictureBox lesclear{"lesclear", {0, 0, 12015, 7620}, core::scene("lesclear")};
+    // Its word on the map, glowing once the bum has told of the forest.
+    forms::PictureBox jdiles{"jdiles", {5640, 1800, 765, 555},
+                             core::thing("jdiles", forms::Pointer::Legs, "jdi do lesa pralesa", false)};
     // The body lies where the hanging man's feet were; his opened belly is drawn inside it.
     forms::PictureBox oběšeneczem{"oběšeneczem", {4200, 3840, 3990, 3765},
                                   core::thing("oběšeneczem", forms::Pointer::Eye, "Prohledat umrlce", false)};
@@ -23,6 +26,7 @@ struct Forest : core::Place {
     forms::Hotspot odejdiles{"odejdiles", {9360, 6120, 2655, 1575}, forms::Pointer::Legs, N_("Odejdi z lesa pralesa")};
 
     void connect() override;
+    std::vector<core::Scene> scenes() override { return {core::walkIn(lesclear, N_("Les"), "ambience-forest.wav")}; }
 };
 
 }  // namespace home

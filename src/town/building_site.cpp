@@ -17,7 +17,7 @@ BuildingSite::BuildingSite(core::Game& game) : Place(game) {
             g.narrate(
                 "Chlap: Nazdar mladej! Hele, zrovna máme přestávku... skoč mi pro cíga do trafiky! (říká ti kde "
                 "je trafika)");
-            g.map.jditrafika.show();
+            g.tobacconist.jditrafika.show();
             s.hospitalmanstage = 1;
         }
     };
@@ -25,9 +25,7 @@ BuildingSite::BuildingSite(core::Game& game) : Place(game) {
     // He takes every pack he is given, whatever the stage, and pays each in
     // acetone; the tobacconist restocks for the next one.
     promluvchlapnemocnice.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
-        const bool cigarettes = &dropped == &items.cigarety;
-        const bool knife = &dropped == &items.knife;
-        if (cigarettes) {
+        if (&dropped == &items.cigarety) {
             g.narrate(
                 "Chlap: Díky, mladej, ty se budou hodit! A jestli seš z těch, co si rádi čuchnou, tady máš "
                 "aceton.");
@@ -36,7 +34,7 @@ BuildingSite::BuildingSite(core::Game& game) : Place(game) {
             s.hospitalmanstage = 2;
             items.cigarety.hide();
         }
-        if (knife) {
+        if (&dropped == &items.knife) {
             g.narrate(
                 "Sotva jsi vytáhl nůž, chlap ti ho vyrval z ruky, rozsekal tě sekerou na kousky a zamíchal do "
                 "malty. Tvoje ostatky jsou teď pevnou součástí nově stavěné nemocnice.");
@@ -51,8 +49,9 @@ BuildingSite::BuildingSite(core::Game& game) : Place(game) {
 
 void BuildingSite::connect() {
     auto& map = g.map;
+    map.mapa.add(jdinemocnice);
     core::openDoors(g, {
-        {map.jdinemocnice, nemocniceCLEAR, map.mapa,
+        {jdinemocnice, nemocniceCLEAR, map.mapa,
          N_("Nemocnice se teprve staví, takže stojíš na staveništi. Před tebou je zeď a u ní obrovskej "
          "chlupatej chlap.")},
         {odejdiNemocnice, map.mapa, nemocniceCLEAR},

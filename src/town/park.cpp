@@ -25,8 +25,9 @@ Park::Park(core::Game& game) : Place(game) {
 
 void Park::connect() {
     auto& map = g.map;
+    map.mapa.add(jdipark);
     core::openDoors(g, {
-        {map.jdipark, parkclear, map.mapa,
+        {jdipark, parkclear, map.mapa,
          N_("Přišel jsi do malýho slunnýho parčíku. Na lavičce se muchlujou dva zamilovaný hrdličky a hned "
          "vedle lavičky k tvýmu překvapení stojí bankomat.")},
         {jdipark2, park2clear, parkclear, N_("Přišel jsi k lavičce, na který leží somrák!")},
@@ -43,13 +44,14 @@ void Park::wireCashMachine() {
 
     // Eda's card pays out once: it stays in the machine with his PIN paper.
     bankomat.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
-        const bool card = &dropped == &items.creditcard;
-        if (card && s.pindecoded == 0) g.narrate("Neznáš Edův pin");
-        if (card && s.pindecoded == 1) {
-            g.narrate("Hurá, vybral jsi 20.000Kč");
-            s.money = s.money + kWithdrawal;
-            items.pinpapír.hide();
-            items.creditcard.hide();
+        if (&dropped == &items.creditcard) {
+            if (s.pindecoded == 0) g.narrate("Neznáš Edův pin");
+            if (s.pindecoded == 1) {
+                g.narrate("Hurá, vybral jsi 20.000Kč");
+                s.money = s.money + kWithdrawal;
+                items.pinpapír.hide();
+                items.creditcard.hide();
+            }
         }
         if (&dropped == &items.kartaspecial) g.narrate("Tahle karta do bankomatu nepasuje.");
     };
@@ -73,14 +75,13 @@ void Park::wireBum() {
     promluvsomrák.onClick = [this] { g.narrate("Somrák: Dobrej den pane... almužničku!"); };
 
     promluvsomrák.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
-        const bool acetone = &dropped == &items.aceton;
-        if (acetone) {
+        if (&dropped == &items.aceton) {
             g.narrate(
                 "Somrák: *čuch* Pane, vy jste ale *čuch* štědrej člověk! Za to vám prozradím, kde je moje "
                 "*čuch* nejoblíbenější hospoda... tamhle za rohem, vidíte? Blééééé! (Pozvracel ti celý triko.)");
             s.shirtdirty = 1;
             tulákzblitej.show();
-            g.map.jdihospoda.show();
+            g.pub.jdihospoda.show();
             items.aceton.hide();
         }
         if (&dropped == &items.knife) g.narrate(kSpareTheBum);
@@ -89,12 +90,11 @@ void Park::wireBum() {
     tulákzblitej.onClick = [this] { g.narrate("Somrák: blurp... je mi blbě"); };
 
     tulákzblitej.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
-        const bool rum = &dropped == &items.rum;
-        if (rum) {
+        if (&dropped == &items.rum) {
             g.narrate(
                 "Somrák: Pane, vy jste sama štědrost! Tak vám povím, kam chodím pro čtení: v lese se válí "
                 "hromada nejtvrdších pornáčů.");
-            g.map.jdiles.show();
+            g.forest.jdiles.show();
             items.rum.hide();
         }
         if (&dropped == &items.knife) g.narrate(kSpareTheBum);

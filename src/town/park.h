@@ -13,6 +13,8 @@ struct Park : core::Place {
     static constexpr forms::Pointer kTalk = forms::Pointer::Talk;
 
     forms::PictureBox parkclear{"parkclear", {0, 0, 12015, 7620}, core::scene("parkclear")};
+    // Its word on the map.
+    forms::Hotspot jdipark{"jdipark", {8640, 6480, 855, 495}, forms::Pointer::Legs, N_("Jdi do parku")};
     forms::Hotspot bankomat{"bankomat", {8400, 2400, 1935, 1095}, kEye, N_("Prohlédnout bankomat")};
     forms::Hotspot párek{"párek", {2760, 2280, 3495, 1695}, kEye, N_("Prohlédnout zamilovanou 2dwojici")};
 
@@ -29,6 +31,9 @@ struct Park : core::Place {
     forms::Hotspot odejdipark2{"odejdipark2", {0, 6600, 4095, 1095}, forms::Pointer::Legs};
 
     void connect() override;
+    std::vector<core::Scene> scenes() override {
+        return {core::walkIn(park2clear, N_("Park")), core::walkIn(parkclear, N_("Park"))};
+    }
 
 private:
     void wireCashMachine();

@@ -48,16 +48,15 @@ Pub::Pub(core::Game& game) : Place(game) {
 
     // The pub is full of regulars: this killing always has witnesses.
     barman.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.knife) {
-            g.narrate(
-                "Vrazil jsi hospodskýmu nůž do zad a je po něm. Jak se ti to povedlo, když stál čelem k tobě, "
-                "nevíš. Každopádně v hospodě narvaný štamgastama to byl fakt debilní nápad.");
-            barman.hide();
-            barmandeath.show();
-            s.witnessescaped = 1;
-            g.play("stab.wav");
-            items.knife.hide();
-        }
+        if (&dropped != &items.knife) return;
+        g.narrate(
+            "Vrazil jsi hospodskýmu nůž do zad a je po něm. Jak se ti to povedlo, když stál čelem k tobě, "
+            "nevíš. Každopádně v hospodě narvaný štamgastama to byl fakt debilní nápad.");
+        barman.hide();
+        barmandeath.show();
+        s.witnessescaped = 1;
+        g.play("stab.wav");
+        items.knife.hide();
     };
 
     barmandeath.onClick = [this] { g.narrate("Je rozvalenej přes pult s nožem v zádech - idyla."); };
@@ -66,12 +65,11 @@ Pub::Pub(core::Game& game) : Place(game) {
 
     // The goblin takes only the spirit, and stays.
     šotek.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.líh) {
-            g.narrate(
-                "Šotek: Buď zdráv, smrtelníku! Chichichi! Chichichi! Za ten líh ti prozradím heslo. Heslo k "
-                "trezoru je pernikovahvezda. A teď sbohem!");
-            items.líh.hide();
-        }
+        if (&dropped != &items.líh) return;
+        g.narrate(
+            "Šotek: Buď zdráv, smrtelníku! Chichichi! Chichichi! Za ten líh ti prozradím heslo. Heslo k "
+            "trezoru je pernikovahvezda. A teď sbohem!");
+        items.líh.hide();
     };
 
     // The ways in and out come last: beneath every other hotspot of the scene.
@@ -83,8 +81,9 @@ Pub::Pub(core::Game& game) : Place(game) {
 void Pub::connect() {
     auto& s = g.state;
     auto& map = g.map;
+    map.mapa.add(jdihospoda);
     core::openDoors(g, {
-        {map.jdihospoda, hospodaclear, map.mapa,
+        {jdihospoda, hospodaclear, map.mapa,
          N_("Stojíš před zaplivanou putykou. Přes umouněný okna je vidět pár štamgastů, jak do sebe lejou "
          "jedno pivo za druhým.")},
         {odejdiHospoda, map.mapa, hospodaclear},

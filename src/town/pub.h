@@ -15,6 +15,9 @@ struct Pub : core::Place {
     static constexpr forms::Pointer kBuy = forms::Pointer::Buy;
 
     forms::PictureBox hospodaclear{"hospodaclear", core::kSceneRect, core::scene("hospodaclear")};
+    // Its word on the map, glowing once the bum has told of the pub.
+    forms::PictureBox jdihospoda{"jdihospoda", {8400, 3000, 1215, 615},
+                                 core::thing("jdihospoda", forms::Pointer::Legs, "jdi do hospy", false)};
     forms::PictureBox chlappředhospodou{"chlappředhospodou", {2880, 3820, 1485, 3735},
                                         core::thing("chlappředhospodou", kEye, "Prohlídnout chlapíka", false)};
     forms::Hotspot cedule{"cedule", {2760, 960, 6255, 855}, kEye, N_("Jukni na ceduli")};
@@ -36,6 +39,10 @@ struct Pub : core::Place {
     forms::Hotspot odejdihospodain{"odejdihospodain", {0, 6600, 2775, 1095}, forms::Pointer::Legs};
 
     void connect() override;
+    std::vector<core::Scene> scenes() override {
+        return {core::walkIn(hospodainclear, N_("Hospoda"), "ambience-pub.wav"),
+                core::walkIn(hospodaclear, N_("Hospoda"))};
+    }
 
 private:
     void wireShelf();

@@ -24,10 +24,11 @@ Tobacconist::Tobacconist(core::Game& game) : Place(game) {
 void Tobacconist::connect() {
     auto& s = g.state;
     auto& map = g.map;
+    map.mapa.add(jditrafika);
 
     // The shop restocks cigarettes whenever the player comes in without a pack.
-    g.platform.leadsTo(map.jditrafika, trafikaclear);
-    map.jditrafika.onClick = [this, &s, &map] {
+    g.platform.leadsTo(jditrafika, trafikaclear);
+    jditrafika.onClick = [this, &s, &map] {
         trafikaclear.show();
         map.mapa.hide();
         if (s.customergone == 0)
@@ -127,9 +128,7 @@ void Tobacconist::wireCustomer() {
     };
 
     trafikachlap.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
-        const bool knife = &dropped == &items.knife;
-        const bool magazine = &dropped == &items.pornáč;
-        if (knife) {
+        if (&dropped == &items.knife) {
             g.narrate(
                 "Zaříznul si toho chlápka. Svalil se na zem jak pytel brambor. Bohužel prodavač stačil "
                 "pláchnout.");
@@ -140,7 +139,7 @@ void Tobacconist::wireCustomer() {
             markGoodsFree();
             g.play("stab.wav");
         }
-        if (magazine) {
+        if (&dropped == &items.pornáč) {
             s.customergone = 1;
             g.narrate(
                 "Chlap: Díky, kámo! Přesně takovou tvrdárnu jsem sháněl! Chrochtne, chňapne se do rozkroku a "

@@ -16,6 +16,9 @@ struct Tobacconist : core::Place {
     static constexpr forms::Pointer kBuy = forms::Pointer::Buy;
 
     forms::PictureBox trafikaclear{"trafikaclear", core::kSceneRect, core::scene("trafikaclear")};
+    // Its word on the map, glowing once the man on the building site has told of the shop.
+    forms::PictureBox jditrafika{"jditrafika", {2520, 2880, 1335, 630},
+                                 core::thing("jditrafika", forms::Pointer::Legs, "jdi do trafiky", false)};
     // Top of the stacking first.
     forms::PictureBox prodavač{"prodavač", {600, 810, 4530, 4725},
                                core::thing("prodavač", kTalk, "Promluv s prodavačem")};
@@ -37,6 +40,7 @@ struct Tobacconist : core::Place {
     forms::Hotspot odejditrafika{"odejditrafika", {11040, 6720, 975, 975}, forms::Pointer::Legs, N_("Odejít z traficky")};
 
     void connect() override;
+    std::vector<core::Scene> scenes() override { return {core::walkIn(trafikaclear, N_("Trafika"))}; }
 
 private:
     void stockShelf();
