@@ -230,6 +230,7 @@ void Desktop::mouseUp(MouseButton b, Point p, bool pickUp) {
 }
 
 void Desktop::keyDown(Key k, bool shift) {
+    spacePressedAControl_ = false;
     if (Form* m = modal()) {
         Button* pressed = k == Key::Return || k == Key::Space                ? m->acceptButton
                           : k == Key::Escape || k == Key::Cancel ? m->cancelButton
@@ -263,6 +264,7 @@ void Desktop::keyDown(Key k, bool shift) {
         // Pressed before anything was pointed at: first show where the focus is.
         if (!at && !focusOrigin()) moveFocus(Direction::Down);
         else activate();
+        spacePressedAControl_ = k == Key::Space;
     }
     settled();
 }
@@ -320,6 +322,7 @@ void Desktop::putBack() {
 }
 
 void Desktop::textInput(std::string_view utf8) {
+    if (std::exchange(spacePressedAControl_, false) && utf8 == " ") return;
     if (modal()) return;
     if (focus_ && focus_->shown()) focus_->insert(utf8);
     settled();

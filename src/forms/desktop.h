@@ -209,6 +209,8 @@ private:
     Control* dragged_ = nullptr;
     Point dragGrab_;
     TextBox* focus_ = nullptr;
+    // Space just pressed a control: the space the same press types is not for the box.
+    bool spacePressedAControl_ = false;
     Control* focused_ = nullptr;
     Control* held_ = nullptr;
     Point pressedAt_;  // where the last drag started

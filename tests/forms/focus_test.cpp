@@ -189,6 +189,13 @@ TEST(FocusTextBox, KeepsItsKeysWhileFocusedAndReturnEnters) {
     desktop.keyDown(Key::Return);
     EXPECT_EQ(clicked, 1);
     EXPECT_EQ(entered, 1);
+    // Space presses the button too; the space the same press types stays out of the box.
+    desktop.keyDown(Key::Space);
+    desktop.textInput(" ");
+    EXPECT_EQ(clicked, 2);
+    EXPECT_EQ(box.text(), "12");
+    desktop.textInput(" 3");  // typed text still goes into the box
+    EXPECT_EQ(box.text(), "1 32");
 }
 
 }  // namespace
