@@ -21,9 +21,17 @@ first=$(cksum <"$saves/slot.json")
 
 torn=0
 for round in $(seq 1 "$rounds"); do
+    before=$(stat -c %y "$saves/slot.json" 2>/dev/null)
     "$game" --script "$work/saving.script" --saves "$saves" >/dev/null 2>&1 &
     pid=$!
-    sleep "0.$((RANDOM % 60 + 5))"
+    # Once it is saving (a slow build under load may take seconds to start),
+    # the kill comes at a random moment of the saving.
+    for _ in $(seq 500); do
+        [ "$(stat -c %y "$saves/slot.json" 2>/dev/null)" != "$before" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.02
+    done
+    sleep "0.$((RANDOM % 30 + 1))"
     kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     for slot in slot.json slot.json.bak; do
