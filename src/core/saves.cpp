@@ -53,17 +53,20 @@ std::string Saves::placeName() const {
     const forms::Control* place = currentPlace();
     if (!place) return N_("Úvod");
     if (finished()) return "Konec";
+    const Scene* scene = sceneOf(*place);
+    return scene && scene->title ? scene->title : place->name();
+}
+
+const Scene* Saves::sceneOf(const forms::Control& place) const {
     for (const Scene& scene : g.scenes())
-        if (&scene.box == place && scene.title) return scene.title;
-    return place->name();
+        if (&scene.box == &place) return &scene;
+    return nullptr;
 }
 
 bool Saves::finished() const {
     const forms::Control* place = currentPlace();
-    if (!place) return false;
-    for (const Scene& scene : g.scenes())
-        if (&scene.box == place) return scene.kind == Scene::Kind::Ending;
-    return false;
+    const Scene* scene = place ? sceneOf(*place) : nullptr;
+    return scene && scene->kind == Scene::Kind::Ending;
 }
 
 std::optional<std::string> Saves::busy() const {

@@ -52,6 +52,7 @@ public:
 private:
     SavedGame snapshot() const;
     const forms::Control* currentPlace() const;
+    const Scene* sceneOf(const forms::Control& place) const;  // the scene it is, if a place declared it
     void afterEvent();
 
     Game& g;
