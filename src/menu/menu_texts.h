@@ -32,6 +32,8 @@ inline constexpr const char* kPickUpOn = N_("Věc zvednout kliknutím: ano");
 inline constexpr const char* kPickUpOff = N_("Věc zvednout kliknutím: ne");
 inline constexpr const char* kBigTextOn = N_("Větší písmo: ano");
 inline constexpr const char* kBigTextOff = N_("Větší písmo: ne");
+inline constexpr const char* kAidsOn = N_("Pomoc nováčkům: ano");
+inline constexpr const char* kAidsOff = N_("Pomoc nováčkům: ne");
 
 inline constexpr const char* kNewGameQuestion = N_("Začít novou hru? Co nemáš uložené, ztratíš.");
 inline constexpr const char* kQuitQuestion = N_("Ukončit hru? Rozehraná hra se uloží.");

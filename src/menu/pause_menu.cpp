@@ -58,6 +58,7 @@ PauseMenu::PauseMenu(core::Game& game, core::Saves& saves) : g(game), saves_(sav
     volby.add(předčítání);
     volby.add(zvedání);
     volby.add(písmo);
+    volby.add(pomoc);
     volby.add(hotovo);
     otázka.add(dotaz);
     otázka.add(ano);
@@ -125,6 +126,10 @@ PauseMenu::PauseMenu(core::Game& game, core::Saves& saves) : g(game), saves_(sav
         g.platform.setBigText(!g.platform.bigText());
         refreshSettings();
     };
+    pomoc.onClick = [this] {
+        g.platform.setNewcomerAids(!g.platform.newcomerAids());
+        refreshSettings();
+    };
     // The slider follows the pointer while the button is held on it.
     auto slide = [this](int x) { setVolume((x - jezdec.rect().width / 2) * 100 / (posuvník.rect().width - jezdec.rect().width)); };
     posuvník.onMouseDown = [slide](const forms::MouseEvent& e) { slide(e.pos.x); };
@@ -184,7 +189,7 @@ std::vector<Control*> PauseMenu::choices() const {
         case Page::Settings: return {const_cast<forms::PictureBox*>(&posuvník), const_cast<forms::Button*>(&celáobrazovka),
                                      const_cast<forms::Button*>(&jazyk), const_cast<forms::Button*>(&předčítání),
                                      const_cast<forms::Button*>(&zvedání), const_cast<forms::Button*>(&písmo),
-                                     const_cast<forms::Button*>(&hotovo)};
+                                     const_cast<forms::Button*>(&pomoc), const_cast<forms::Button*>(&hotovo)};
         case Page::Question: return {const_cast<forms::Button*>(&ano), const_cast<forms::Button*>(&ne)};
     }
     return {};
@@ -340,6 +345,7 @@ void PauseMenu::refreshSettings() {
     předčítání.setCaption(g.platform.speech() ? texts::kSpeechOn : texts::kSpeechOff);
     zvedání.setCaption(g.platform.pickUpByClick() ? texts::kPickUpOn : texts::kPickUpOff);
     písmo.setCaption(g.platform.bigText() ? texts::kBigTextOn : texts::kBigTextOff);
+    pomoc.setCaption(g.platform.newcomerAids() ? texts::kAidsOn : texts::kAidsOff);
 }
 
 }  // namespace menu

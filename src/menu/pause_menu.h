@@ -52,7 +52,7 @@ public:
     forms::Button zpětpozice{"zpět", {3450, 6750, 2100, 480}, "", kFont, kFace};
 
     // The settings.
-    forms::PictureBox volby{"volby", {3000, 1200, 6000, 6900}, kPanel};
+    forms::PictureBox volby{"volby", {3000, 660, 6000, 7680}, kPanel};
     forms::Label nadpisvoleb{"nadpisvoleb", {0, 150, 6000, 450}, title()};
     forms::Label hlasitost{"hlasitost", {600, 750, 4800, 360}, note()};
     forms::PictureBox posuvník{"posuvník", {600, 1200, 4800, 360},
@@ -64,7 +64,9 @@ public:
     forms::Button předčítání{"předčítání", {600, 3420, 4800, 480}, "", kFont, kFace};
     forms::Button zvedání{"zvedání", {600, 4200, 4800, 480}, "", kFont, kFace};
     forms::Button písmo{"písmo", {600, 4980, 4800, 480}, "", kFont, kFace};
-    forms::Button hotovo{"hotovo", {1950, 6000, 2100, 480}, "", kFont, kFace};
+    // For a player new to such games: see Platform::newcomerAids.
+    forms::Button pomoc{"pomoc", {600, 5760, 4800, 480}, "", kFont, kFace};
+    forms::Button hotovo{"hotovo", {1950, 6780, 2100, 480}, "", kFont, kFace};
 
     // A question: a new game, or overwriting a damaged slot.
     forms::PictureBox otázka{"otázka", {3000, 3000, 6000, 3000}, kPanel};

@@ -45,6 +45,10 @@ public:
     virtual void setPickUpByClick(bool on) { (void)on; }
     virtual bool bigText() const { return false; }
     virtual void setBigText(bool on) { (void)on; }
+    // Newcomer aids, off until the player turns them on: a word for a drop
+    // nothing answers, a new item brought into view, names at once.
+    virtual bool newcomerAids() const { return false; }
+    virtual void setNewcomerAids(bool on) { (void)on; }
     // The language the game speaks; the window remembers a choice made in the menu.
     virtual i18n::Language language() const { return i18n::language(); }
     virtual void setLanguage(i18n::Language language) { i18n::setLanguage(language); }

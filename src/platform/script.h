@@ -84,6 +84,8 @@ public:
     void setPickUpByClick(bool on) override { pickUp_ = on; }
     bool bigText() const override { return bigText_; }
     void setBigText(bool on) override { bigText_ = on; }
+    bool newcomerAids() const override { return aids_; }
+    void setNewcomerAids(bool on) override { aids_ = on; }
 
     // The nested loop of a modal dialog keeps reading the script.
     std::function<bool()> step;
@@ -103,6 +105,7 @@ private:
     std::vector<std::string> spoken_;
     bool pickUp_ = false;
     bool bigText_ = false;
+    bool aids_ = false;
 };
 
 class ScriptRunner : private Gestures {

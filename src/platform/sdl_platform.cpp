@@ -727,6 +727,13 @@ void SdlPlatform::setPickUpByClick(bool on) {
     saveSettings(before);
 }
 
+void SdlPlatform::setNewcomerAids(bool on) {
+    if (on == settings_.aids) return;
+    const Settings before = settings_;
+    settings_.aids = on;
+    saveSettings(before);
+}
+
 void SdlPlatform::setBigText(bool on) {
     if (on == settings_.bigText) return;
     const Settings before = settings_;

@@ -58,6 +58,8 @@ public:
     void setPickUpByClick(bool on) override;
     bool bigText() const override { return settings_.bigText; }
     void setBigText(bool on) override;
+    bool newcomerAids() const override { return settings_.aids; }
+    void setNewcomerAids(bool on) override;
     void ambience(const forms::Control& place, std::string_view loop) override {
         ambiences_.push_back({&place, std::string(loop)});
     }

@@ -63,6 +63,7 @@ std::optional<std::string> parse(const std::string& text, Settings& out) {
                        : section == "access" && key == "speech"   ? &out.speech
                        : section == "access" && key == "pickup"   ? &out.pickUp
                        : section == "access" && key == "bigtext"  ? &out.bigText
+                       : section == "game" && key == "aids"       ? &out.aids
                                                                   : nullptr;
         // Keys of a later version are left alone.
         if (!target) continue;
@@ -128,7 +129,9 @@ std::optional<std::string> saveSettings(const fs::path& file, const Settings& s)
     std::string text = "# Trovanka 2 remembers these between games.\n[window]\nfullscreen=" +
                        std::string(s.fullscreen ? "1" : "0") + "\n[sound]\nmuted=" + (s.muted ? "1" : "0") +
                        "\nvolume=" + std::to_string(s.volume) + "\n";
-    if (s.language) text += "[game]\nlanguage=" + std::string(i18n::code(*s.language)) + "\n";
+    text += "[game]\n";
+    if (s.language) text += "language=" + std::string(i18n::code(*s.language)) + "\n";
+    text += std::string("aids=") + (s.aids ? "1" : "0") + "\n";
     text += std::string("[access]\nspeech=") + (s.speech ? "1" : "0") + "\npickup=" + (s.pickUp ? "1" : "0") +
             "\nbigtext=" + (s.bigText ? "1" : "0") + "\n";
     if (auto failed = writeWholeFile(file, text)) return failed->message;
@@ -146,6 +149,7 @@ std::optional<std::string> saveChangedSettings(const fs::path& file, const Setti
     if (before.speech != now.speech) merged.speech = now.speech;
     if (before.pickUp != now.pickUp) merged.pickUp = now.pickUp;
     if (before.bigText != now.bigText) merged.bigText = now.bigText;
+    if (before.aids != now.aids) merged.aids = now.aids;
     return saveSettings(file, merged);
 }
 

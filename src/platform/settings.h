@@ -21,6 +21,7 @@ struct Settings {
     bool speech = false;   // read aloud
     bool pickUp = false;   // a click on an item picks it up, the next drops it
     bool bigText = false;  // the narration and the tool-tips larger
+    bool aids = false;     // newcomer aids, under [game]
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 

@@ -225,6 +225,7 @@ TEST(Settings, TheChosenLanguageIsKeptAndAWrongOneMeansTheDefaults) {
 TEST(Settings, TheSwitchesForPlayingWithoutAMouseAreKeptEachOnItsOwn) {
     Folder f;
     for (Settings s : {Settings{.speech = true}, Settings{.pickUp = true}, Settings{.bigText = true},
+                       Settings{.aids = true}, Settings{.language = i18n::Language::English, .aids = true},
                        Settings{.muted = true, .speech = true, .pickUp = true, .bigText = true}}) {
         fs::path file = f.root / "settings.ini";
         ASSERT_EQ(platform::saveSettings(file, s), std::nullopt);
