@@ -27,6 +27,7 @@ Game::Game(platform::Platform& p, forms::Desktop& d, std::optional<std::uint32_t
     hra2.onFocusMove = [this](forms::Control* from, forms::Direction d) { return strip.moveFocus(from, d); };
     wireSpeech();
     desktop.pickUpOnClick = platform.pickUpByClick();
+    actions.applyAids();
 }
 
 void Game::stackWindow() {

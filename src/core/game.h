@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/actions.h"
 #include "core/game_state.h"
 #include "core/hints.h"
 #include "core/items.h"
@@ -66,6 +67,7 @@ public:
     factory::Passage passage{*this};
     navigation::Map map{*this};
     Hints hints{*this};
+    Actions actions{*this};
 
     // The narration line under the scene.
     forms::Label text{"text", {360, 7680, 11055, 975},
@@ -91,7 +93,9 @@ public:
     void narrate(std::string caption) {
         text.setCaption(std::move(caption));
         narrated_ = true;  // read aloud again, even the same line
+        ++narrations_;
     }
+    std::uint64_t narrations() const { return narrations_; }  // every line set since the start
     void play(std::string_view wave) { platform.playSound(wave); }
 
 private:
@@ -107,6 +111,7 @@ private:
     std::vector<forms::PictureBox*> walkable_;
     std::optional<std::uint32_t> seed_;
     bool narrated_ = false;
+    std::uint64_t narrations_ = 0;
     std::string spokenNarration_;
     std::mt19937 rng_;
 };

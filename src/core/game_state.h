@@ -25,6 +25,7 @@ struct GameState {
     Flag organssearched = 0;
     std::int32_t hangmannumber = 0;
     std::int32_t secretdoornumber = 0;
+    friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 // Every variable by name, for the script mode's dump and its `set` aid.

@@ -23,8 +23,22 @@ const HintRow* Hints::current() const {
     bool playing = false;
     for (forms::PictureBox* scene : g.walkableScenes()) playing = playing || scene->visible();
     if (!playing && !g.map.mapa.visible()) return nullptr;
-    for (const HintRow& row : hintTable())
-        if (row.when(g)) return &row;
+    for (const HintRow& row : hintTable()) {
+        if (!row.when(g)) continue;
+        // A secret route's purchase waits while the player cannot pay: the money comes first.
+        if (row.route != Route::Official) {
+            if (unaffordable(g, row)) continue;
+            return &row;
+        }
+        switch (moneyWay(g)) {
+            case MoneyWay::Enough: return &row;
+            case MoneyWay::DeadEnd: return &deadEndRow();
+            case MoneyWay::CashMachineFirst: {
+                const HintRow* machine = cashMachineHint(g);
+                return machine ? machine : &row;
+            }
+        }
+    }
     return nullptr;
 }
 

@@ -4,7 +4,9 @@
 // three steps (a nudge, a pointer, the exact action). A second press in the
 // same state gives the next step; any change of the game's state starts over.
 #include <array>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
@@ -40,12 +42,31 @@ const std::vector<HintRow>& hintTable();
 
 bool placeFound(const Game& g, Secret p);
 
+// Whether the money the player holds, and can still find, carries him to the
+// shopkeeper's fortune, which pays for everything after it: straight on, by
+// the cash machine first, or not at all.
+enum class MoneyWay { Enough, CashMachineFirst, DeadEnd };
+MoneyWay moneyWay(const Game& g);
+// The row buys something the player cannot pay for now.
+bool unaffordable(const Game& g, const HintRow& row);
+// The hint where the money is gone for good: the way out is a saved game.
+const HintRow& deadEndRow();
+// The purchase on the way to the cash machine that the main table makes only
+// once the shop is free: for a player short of money, it is bought.
+const std::vector<HintRow>& cashMachineRows();
+// The goals of the main table on the way to the cash machine.
+extern const std::set<std::string_view> kToTheCashMachine;
+// The next goal on the way to the cash machine; nullptr when none fits.
+const HintRow* cashMachineHint(const Game& g);
+
 class Hints {
 public:
     explicit Hints(Game& game) : g(game) {}
 
     // One press of the Nápověda button: the next line for the current state.
     std::string ask();
+    // The player did something in the game: the next press is a nudge again.
+    void startOver() { step_ = 0; }
 
     // The row that fits the state now; nullptr only where no route goes on
     // (an ending is on the screen).

@@ -196,7 +196,9 @@ void Desktop::mouseDown(MouseButton b, Point p) {
 
 void Desktop::dropOn(Control& source, Point p) {
     Control* target = hovered();
+    if (beforeDrop) beforeDrop(target, source);
     if (target && target->onDragDrop) target->onDragDrop(source, relative(*target, p));
+    if (afterDrop) afterDrop(target, source);
 }
 
 void Desktop::mouseUp(MouseButton b, Point p, bool pickUp) {
@@ -225,7 +227,10 @@ void Desktop::mouseUp(MouseButton b, Point p, bool pickUp) {
     // A press and a release on the same control make a click.
     const Point at = relative(*c, p);
     const bool inside = Rect{0, 0, c->rect().width, c->rect().height}.contains(at);
-    if (b == MouseButton::Left && c->shown() && inside && c->onClick) c->onClick();
+    if (b == MouseButton::Left && c->shown() && inside && c->onClick) {
+        if (beforeClick) beforeClick(*c);
+        c->onClick();
+    }
     settled();
 }
 
@@ -348,7 +353,7 @@ void Desktop::restorePointer(const PointerState& p) {
 std::optional<Desktop::Tip> Desktop::tooltip() const {
     if (modal() || dragged_ || captured_) return std::nullopt;
     // The focus shows its tip at once; the mouse's after a rest.
-    if (!focused() && host_.now() < restSince_ + kTooltipDelayMs) return std::nullopt;
+    if (!focused() && host_.now() < restSince_ + static_cast<std::uint64_t>(tooltipDelayMs)) return std::nullopt;
     Control* c = hovered();
     if (!c || c->tooltip.empty()) return std::nullopt;
     return Tip{c->tooltip, {mouse_.x, mouse_.y + toTwips(20)}};
@@ -393,7 +398,7 @@ std::optional<std::uint64_t> Desktop::nextDeadline() const {
     // The moment a tool-tip should appear needs a redraw.
     if (!tipControl_) {
         Control* c = hovered();
-        if (c && !c->tooltip.empty() && !modal() && !dragged_ && !captured_) consider(restSince_ + kTooltipDelayMs);
+        if (c && !c->tooltip.empty() && !modal() && !dragged_ && !captured_) consider(restSince_ + static_cast<std::uint64_t>(tooltipDelayMs));
     }
     return next;
 }

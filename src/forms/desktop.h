@@ -42,6 +42,8 @@ struct ProgramEnded {
 class Desktop {
 public:
     static constexpr int kTooltipDelayMs = 500;
+    // How long the pointer rests before a tool-tip shows; 0 shows it at once.
+    int tooltipDelayMs = kTooltipDelayMs;
 
     explicit Desktop(Host& host);
 
@@ -115,6 +117,13 @@ public:
         Point at;  // twips on the form, near the pointer
     };
     std::optional<Tip> tooltip() const;
+
+    // The player acts: a click is about to reach `target`'s handler, or
+    // `dropped` is about to be let go over `target` (null: over nothing of
+    // the window), whether or not it takes drops; afterDrop once it has.
+    std::function<void(Control& target)> beforeClick;
+    std::function<void(Control* target, Control& dropped)> beforeDrop;
+    std::function<void(Control* target, Control& dropped)> afterDrop;
 
     // Called after each input or timer event has been handled to the end,
     // never while a modal form (a message box) waits: the moment a game can

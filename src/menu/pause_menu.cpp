@@ -128,6 +128,7 @@ PauseMenu::PauseMenu(core::Game& game, core::Saves& saves) : g(game), saves_(sav
     };
     pomoc.onClick = [this] {
         g.platform.setNewcomerAids(!g.platform.newcomerAids());
+        g.actions.applyAids();
         refreshSettings();
     };
     // The slider follows the pointer while the button is held on it.

@@ -121,14 +121,17 @@ void Pub::connect() {
 void Pub::wireShelf() {
     // No flags: a bottle once bought, or taken from a dead barman, is simply gone from the shelf.
     auto& items = g.items;
-    town::stock(g, {.seller = barman, .shelf = kuprum, .item = items.rum, .price = 100,
-                    .purchaseLine = N_("Koupil sis rumíček za kilíčko."), .takeLine = N_("Vzal sis rum")});
-    town::stock(g, {.seller = barman, .shelf = kupokena, .item = items.okena, .price = 50,
-                    .purchaseLine = N_("Nakoupil jsi iron, neboli oknočistič. Je dobrý s kolou (kofolou)."),
-                    .takeLine = N_("Vzal sis iron")});
-    town::stock(g, {.seller = barman, .shelf = kuplíh, .item = items.líh, .price = 70,
-                    .purchaseLine = N_("Koupil sis technický líh (skwostně po něm pálí žáha)."),
-                    .takeLine = N_("Vzal sis líh")});
+    goods = std::vector<town::ShelfGood>{
+        {.seller = barman, .shelf = kuprum, .item = items.rum, .price = 100,
+         .purchaseLine = N_("Koupil sis rumíček za kilíčko."), .takeLine = N_("Vzal sis rum")},
+        {.seller = barman, .shelf = kupokena, .item = items.okena, .price = 50,
+         .purchaseLine = N_("Nakoupil jsi iron, neboli oknočistič. Je dobrý s kolou (kofolou)."),
+         .takeLine = N_("Vzal sis iron")},
+        {.seller = barman, .shelf = kuplíh, .item = items.líh, .price = 70,
+         .purchaseLine = N_("Koupil sis technický líh (skwostně po něm pálí žáha)."),
+         .takeLine = N_("Vzal sis líh")},
+    };
+    for (const town::ShelfGood& good : goods) town::stock(g, good);
 }
 
 }  // namespace town

@@ -5,6 +5,7 @@
 // goblin may turn up to trade a secret for the spirit.
 #include "core/place.h"
 #include "core/scene.h"
+#include "town/shelf.h"
 
 namespace town {
 
@@ -43,6 +44,9 @@ struct Pub : core::Place {
         return {core::walkIn(hospodainclear, N_("Hospoda"), "ambience-pub.wav"),
                 core::walkIn(hospodaclear, N_("Hospoda"))};
     }
+
+    // What the shelf sells and for how much; the hints count the prices.
+    std::vector<ShelfGood> goods;
 
 private:
     void wireShelf();

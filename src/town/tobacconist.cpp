@@ -59,7 +59,7 @@ void Tobacconist::connect() {
 
 void Tobacconist::stockShelf() {
     auto& items = g.items;
-    const ShelfGood goods[] = {
+    goods = std::vector<ShelfGood>{
         {.seller = prodavač, .shelf = kupcigarety, .item = items.cigarety, .price = 50,
          .purchaseLine = N_("Koupil sis jedny cíga za 50Kč."), .takeLine = N_("Vzal sis cíčka"),
          .flag = &g.state.cigarettesbought},

@@ -5,6 +5,7 @@
 // is free for the taking.
 #include "core/place.h"
 #include "core/scene.h"
+#include "town/shelf.h"
 
 namespace town {
 
@@ -41,6 +42,9 @@ struct Tobacconist : core::Place {
 
     void connect() override;
     std::vector<core::Scene> scenes() override { return {core::walkIn(trafikaclear, N_("Trafika"))}; }
+
+    // What the shelf sells and for how much; the hints count the prices.
+    std::vector<ShelfGood> goods;
 
 private:
     void stockShelf();

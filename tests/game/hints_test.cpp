@@ -296,3 +296,31 @@ TEST(Hints, TableNamesOnlyTheListedPlacesAndFitsTheBox) {
         }
     }
 }
+
+// Anything the player does in the game starts the hints over at the nudge: a
+// walk, a purchase refused for want of money. Asking again, through the help
+// box and its button, is no deed.
+TEST(Hints, AnyDeedStartsTheHintsOverAtTheNudge) {
+    TempFolder folder;
+    SavedWorld w(folder.path, 7);
+    w.startUp.Form1.show();
+    const std::string ask3 = "click help\nclick nápověda\nclick nápověda\nclick nápověda\nok\n";
+    Ran r = runIn(w, "click přeskoč\nok\n" + ask3);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(w.game.hints.step(), 3) << "the exact action was given";
+    const core::HintRow* row = w.game.hints.current();
+    ASSERT_NE(row, nullptr);
+    for (const char* deed : {"click odejdiBYT\n", "click jdibyt\n", "click podpostelí\nclick podpostelí\n"}) {
+        ASSERT_EQ(runIn(w, ask3).status, 0);
+        ASSERT_EQ(runIn(w, deed).status, 0) << deed;
+        EXPECT_EQ(w.game.hints.step(), 0) << deed;
+        row = w.game.hints.current();
+        EXPECT_EQ(w.game.hints.ask(), w.game.hints.line(*row, 0)) << "after " << deed;
+    }
+    // A purchase the shopkeeper refuses changes nothing but the narration.
+    r = runIn(w, "set money 0\nshow jditrafika\nclick odejdiBYT\nclick jditrafika\n" + ask3 + "click kupcigarety\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(w.game.text.caption(), "Nemáš na to prachy.");
+    row = w.game.hints.current();
+    EXPECT_EQ(w.game.hints.ask(), w.game.hints.line(*row, 0)) << "after the refused purchase";
+}
