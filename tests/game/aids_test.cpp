@@ -95,3 +95,17 @@ TEST(Aids, NamesShowAtOnceWithTheAidsOn) {
         if (tip) EXPECT_EQ(tip->text, world.w.game.flat.polštář.tooltip);
     }
 }
+
+// The switch is the menu's, as a player reaches it, and takes effect at once.
+TEST(Aids, TheMenuSwitchesThemOnAndOff) {
+    World world(false);
+    Ran r = runIn(world.w, "menu\nclick nastavení\nclick pomoc\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(world.w.host.newcomerAids());
+    EXPECT_EQ(world.w.pauseMenu.pomoc.caption(), "Pomoc nováčkům: ano");
+    EXPECT_EQ(world.w.desktop.tooltipDelayMs, 0);
+    r = runIn(world.w, "click pomoc\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(world.w.host.newcomerAids());
+    EXPECT_EQ(world.w.desktop.tooltipDelayMs, forms::Desktop::kTooltipDelayMs);
+}
