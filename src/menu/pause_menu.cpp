@@ -91,8 +91,8 @@ PauseMenu::PauseMenu(core::Game& game, core::Saves& saves) : g(game), saves_(sav
     // The autosave is written on the way out, as for the X button; the
     // question only guards against a slip of the hand.
     konec.onClick = [this] { ask(texts::kQuitQuestion, [this] { g.desktop.endProgram(); }); };
-    zpětpozice.onClick = [this] { show(Page::Main); };
-    hotovo.onClick = [this] { show(Page::Main); };
+    zpětpozice.onClick = [this] { back(); };
+    hotovo.onClick = [this] { back(); };
     ano.onClick = [this] {
         auto yes = std::exchange(yes_, nullptr);
         show(askedFrom_);
@@ -148,10 +148,36 @@ void PauseMenu::open() {
     menu.show();
 }
 
+void PauseMenu::openLoad() {
+    if (isOpen() || g.desktop.messageBoxText()) return;
+    g.desktop.pauseTimers();
+    loadOnly_ = true;
+    show(Page::Load);
+    menu.show();
+}
+
 void PauseMenu::close() {
     if (!isOpen()) return;
+    loadOnly_ = false;
     menu.hide();
     g.desktop.resumeTimers();
+}
+
+void PauseMenu::back() {
+    if (loadOnly_) close();
+    else show(Page::Main);
+}
+
+bool PauseMenu::anySlotSaved() const {
+    for (int i = 0; i < kSlots; ++i) {
+        try {
+            saves_.folder().read(slotName(i));
+            return true;
+        } catch (const core::SaveError&) {
+            // empty, damaged or newer: the next slot
+        }
+    }
+    return false;
 }
 
 void PauseMenu::show(Page page) {
@@ -240,7 +266,7 @@ bool PauseMenu::key(Key k) {
         case Key::Cancel:  // a game pad's B
             if (page_ == Page::Main) close();
             else if (page_ == Page::Question) ne.onClick();
-            else show(Page::Main);
+            else back();
             return true;
         default: return false;
     }

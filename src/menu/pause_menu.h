@@ -22,7 +22,11 @@ public:
     PauseMenu(core::Game& game, core::Saves& saves);
 
     void open();  // only over the game window, never over a message box
+    // Straight to the list of slots for loading, over the window in front
+    // (the start-up window); going back leaves the menu.
+    void openLoad();
     void close();
+    bool anySlotSaved() const;  // a slot holds a game that can be loaded
     bool isOpen() const { return menu.visible(); }
 
     forms::Form menu{"menu", 12000, 9000, "Trovanka 2"};
@@ -94,6 +98,7 @@ private:
     void placeMarker();
     bool key(forms::Key k);
     void press(forms::Control& c);
+    void back();  // from a list or the settings
 
     void refreshSlots();
     void slotClicked(int i);
@@ -107,6 +112,7 @@ private:
     core::Game& g;
     core::Saves& saves_;
     Page page_ = Page::Main;
+    bool loadOnly_ = false;  // opened by openLoad
     int chosen_ = 0;
     std::function<void()> yes_;
     Page askedFrom_ = Page::Main;
