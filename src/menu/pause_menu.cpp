@@ -12,6 +12,18 @@ using forms::Key;
 namespace {
 constexpr int kSlotWidth = 2700, kSlotHeight = 2550;
 constexpr int kMarker = 300;  // the marker's square, in twips
+
+// Money as the game writes it: "1 250 Kč", the thousands and the currency
+// kept on the line by no-break spaces. Neither language translates it.
+std::string moneyText(std::int32_t kc) {
+    const std::string digits = std::to_string(kc < 0 ? -static_cast<std::int64_t>(kc) : kc);
+    std::string text = kc < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += "\u00a0";
+        text += digits[i];
+    }
+    return text + "\u00a0Kč";
+}
 }  // namespace
 
 PauseMenu::Slot::Slot(int i)
@@ -307,7 +319,8 @@ void PauseMenu::refreshSlots() {
             std::replace(date.begin(), date.end(), 'T', ' ');
             s.popis.setCaption(saved.info.place);
             date += " UTC";
-            s.datum.setCaption(date);
+            // The money first: a player out of money looks for a slot from before it went.
+            s.datum.setCaption(moneyText(saved.info.money) + " · " + date);
             std::string picture = "uložená hra " + std::to_string(++thumbnails_);
             g.platform.definePicture(picture, saved.info.thumbnail);
             s.náhled.setPicture(picture);

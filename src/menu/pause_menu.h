@@ -47,7 +47,7 @@ public:
         forms::PictureBox box;     // pozice1 to pozice6
         forms::PictureBox náhled;  // the thumbnail, grey while the slot is empty
         forms::Label popis;        // the place, or why it cannot be used
-        forms::Label datum;        // when it was saved (a date needs no translation)
+        forms::Label datum;        // the money and when it was saved (neither needs translation)
     };
     forms::PictureBox ukládání{"ukládání", {1500, 600, 9000, 7500}, kPanel};
     forms::Label nadpispozic{"nadpispozic", {0, 150, 9000, 450}, title()};
