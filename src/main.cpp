@@ -20,8 +20,8 @@
 #include "core/saves.h"
 #include "core/script_hooks.h"
 #include "i18n/i18n.h"
-#include "menu/menu_texts.h"
 #include "menu/pause_menu.h"
+#include "menu/start_offers.h"
 #include "platform/paths.h"
 #include "platform/replay.h"
 #include "platform/script.h"
@@ -152,18 +152,6 @@ core::SaveFolder saveFolder(const Options& o) {
     return core::SaveFolder(o.saves ? platform::pathFromUtf8(*o.saves) : platform::savesFolder());
 }
 
-// The start-up window offers to continue an unfinished saved game.
-void offerContinue(intro::StartUp& startUp, core::Saves& saves, forms::Desktop& desktop) {
-    if (!saves.canContinue()) return;
-    startUp.offerContinue([&saves, &desktop] {
-        try {
-            saves.load(core::Saves::kAutosave);
-        } catch (const core::SaveError& e) {
-            desktop.messageBox(i18n::compose(menu::texts::kCannotLoad, e.what()));
-        }
-    });
-}
-
 // A game with its saves and its pause menu: what both modes add to a session.
 struct SavedSession {
     SavedSession(app::Session& session, core::SaveFolder folder, bool autosave)
@@ -185,7 +173,7 @@ int runScript(const Options& o, const std::filesystem::path& data) {
     // writes nothing by itself, and its own saves go to a folder it names.
     SavedSession saved(game, saveFolder(o), o.saves.has_value());
     platform::ScriptRunner runner(host, game.desktop, saved.hooks, std::cout);
-    if (o.saves) offerContinue(game.startUp, saved.saves, game.desktop);
+    if (o.saves) menu::offerSavedGames(game.startUp, saved.saves, saved.pauseMenu, game.desktop);
     // A script starts where the program does: at the start-up window.
     game.startUp.Form1.show();
     int status = playScript(o, runner);
@@ -223,7 +211,7 @@ int runWindow(const Options& o, const std::filesystem::path& data) {
     // ends (the X button, Ctrl+Q, closing the window, SIGTERM, SIGINT, the
     // menu, a picture that cannot be drawn).
     SavedSession saved(game, saveFolder(o), !o.replay);
-    if (!o.replay) offerContinue(game.startUp, saved.saves, game.desktop);
+    if (!o.replay) menu::offerSavedGames(game.startUp, saved.saves, saved.pauseMenu, game.desktop);
     // A replay plays its script in this window, at a pace a person can
     // follow, reading it as it comes without ever holding up the window.
     std::optional<platform::script::FileSource> replayScript;

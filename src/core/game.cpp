@@ -45,18 +45,32 @@ void Game::stackWindow() {
 
 void Game::wireSpeech() {
     // What the toolkit announces (the focus, a message box) and the narration
-    // line, once the handler that set it has finished.
+    // line, once the handler that set it has finished; by then an ending the
+    // handler showed has taken the strip away.
     text.mayGrow = true;
     desktop.onAnnounce = [this](const std::string& t) { platform.speak(t); };
     desktop.onSettled = [this] {
-        const bool fresh = std::exchange(narrated_, false);
-        // Turned on, it starts by reading the line as it stands.
-        if (!platform.speech()) return spokenNarration_.clear();
-        if (desktop.front() != &hra2) return;  // the line lies under the game's picture only
-        if (!fresh && text.caption() == spokenNarration_) return;
-        spokenNarration_ = text.caption();
-        platform.speak(spokenNarration_);
+        // Whichever handler ended the story, the strip goes with it and
+        // never comes back over an ending.
+        if (storyOver()) strip.inventory.hide();
+        readNarration();
     };
+}
+
+void Game::readNarration() {
+    const bool fresh = std::exchange(narrated_, false);
+    // Turned on, it starts by reading the line as it stands.
+    if (!platform.speech()) return spokenNarration_.clear();
+    if (desktop.front() != &hra2) return;  // the line lies under the game's picture only
+    if (!fresh && text.caption() == spokenNarration_) return;
+    spokenNarration_ = text.caption();
+    platform.speak(spokenNarration_);
+}
+
+bool Game::storyOver() const {
+    for (const Scene& scene : scenes_)
+        if (scene.kind == Scene::Kind::Ending && scene.box.visible()) return true;
+    return false;
 }
 
 void Game::wireHover() {

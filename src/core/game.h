@@ -89,6 +89,11 @@ public:
 
     // Opens the pause menu (Esc, the strip's menu button), when the program has one.
     std::function<void()> openMenu;
+    // Starts a new game at once, when the program keeps saved games.
+    std::function<void()> newGame;
+
+    // An ending is on the screen: the story is over, with no strip and no hints.
+    bool storyOver() const;
 
     void narrate(std::string caption) {
         text.setCaption(std::move(caption));
@@ -104,6 +109,7 @@ private:
     void stackWindow();
     void wireHover();
     void wireSpeech();
+    void readNarration();  // the narration line, when it is new
     void wireAmbience();
     double rnd();  // uniform in [0, 1)
 

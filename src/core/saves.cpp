@@ -28,6 +28,7 @@ Saves::Saves(Game& game, SaveFolder folder, bool autosave)
     : g(game), folder_(std::move(folder)), autosave_(autosave) {
     report = [](const std::string& what) { std::cerr << "trovanka2: " << what << "\n"; };
     if (autosave_) g.desktop.afterEvent = [this] { afterEvent(); };
+    g.newGame = [this] { newGame(); };
     pristine_ = captureGame(g);
 }
 
@@ -39,6 +40,7 @@ void Saves::newGame() {
 
 Saves::~Saves() {
     if (autosave_) g.desktop.afterEvent = nullptr;
+    g.newGame = nullptr;
 }
 
 const forms::Control* Saves::currentPlace() const {

@@ -1,5 +1,7 @@
 #include "core/strip.h"
 
+#include <utility>
+
 #include "core/game.h"
 
 namespace core {
@@ -15,6 +17,10 @@ constexpr const char* kHelpText =
     "Věci používáš tak, že je myší přetáhneš na to, na co je chceš použít.\n\n"
     "A ještě něco: tahle hra je náročná spíš na nervy než na ovládání. Co jsi jednou zkusil, "
     "nemusí vždycky fungovat.");
+// What a hint says once an ending is on the screen.
+constexpr const char* kStoryOver =
+    N_("Tvůj příběh je u konce a žádná nápověda už na tom nic nezmění. Jestli to chceš rozjet znova, "
+    "dej Nová hra.");
 }  // namespace
 
 Strip::Strip(Game& game) : g(game) {
@@ -56,10 +62,23 @@ Strip::Strip(Game& game) : g(game) {
 }
 
 void Strip::showHelp(std::string text) {
-    g.desktop.messageBox(std::move(text), forms::BoxButton{"nápověda", N_("Nápověda"), [this] {
-                             g.desktop.setMessageBoxText(g.hints.ask());
-                         }});
+    // Its second button asks for the next hint; once the story is over it
+    // starts a new game instead, when the box has closed.
+    startOver_ = false;
+    std::optional<forms::BoxButton> side;
+    if (!g.storyOver())
+        side.emplace("nápověda", N_("Nápověda"), [this] { g.desktop.setMessageBoxText(hint()); });
+    else if (g.newGame)
+        side.emplace("nováhra", N_("Nová hra"), [this] {
+            startOver_ = true;
+            g.desktop.dismissMessageBox();
+        });
+    if (side) g.desktop.messageBox(std::move(text), std::move(*side));
+    else g.desktop.messageBox(std::move(text));
+    if (std::exchange(startOver_, false) && g.newGame) g.newGame();
 }
+
+std::string Strip::hint() { return g.storyOver() ? kStoryOver : g.hints.ask(); }
 
 bool Strip::reachable() const {
     for (forms::PictureBox* scene : g.walkableScenes())
@@ -113,7 +132,7 @@ bool Strip::moveFocus(forms::Control* from, forms::Direction d) {
 bool Strip::key(forms::Key k) {
     if (k == forms::Key::Help) {
         // A hint straight away, in the help box with its button for the next one.
-        if (!g.desktop.modal() && g.desktop.front() == &g.hra2) showHelp(g.hints.ask());
+        if (!g.desktop.modal() && g.desktop.front() == &g.hra2) showHelp(hint());
         return true;
     }
     if (!reachable()) return false;

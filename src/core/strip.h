@@ -50,6 +50,10 @@ struct Strip {
     bool moveFocus(forms::Control* from, forms::Direction d);
     static constexpr int kPageSteps = 120;  // a page of the row: about an item
 
+    // One press for a hint: the next line for where the player stands, or,
+    // on an ending, that the story is over.
+    std::string hint();
+
 private:
     bool reachable() const;  // a scene the strip slides in over is shown
     void showHelp(std::string text);
@@ -58,6 +62,7 @@ private:
     void scrollRowLeft();   // reveals the items further right
     void scrollRowRight();  // reveals the items further left
     Game& g;
+    bool startOver_ = false;  // the help box's new game, once the box has closed
 };
 
 }  // namespace core

@@ -51,11 +51,9 @@ Endings::Endings(core::Game& game) : Place(game) {
         g.narrate(kFinalText);
     };
     theend.onClick = [this] { g.desktop.endProgram(); };
-    // Caught or dead: a click ends the game, and the strip stays out of reach.
-    for (forms::PictureBox* screen : {&chycen, &mrtev}) {
-        screen->onClick = [this] { g.desktop.endProgram(); };
-        screen->onMouseMove = [this](const forms::MouseEvent&) { g.strip.inventory.hide(); };
-    }
+    // Caught or dead: a click ends the game (the game keeps the strip away
+    // from every ending).
+    for (forms::PictureBox* screen : {&chycen, &mrtev}) screen->onClick = [this] { g.desktop.endProgram(); };
     prasárna.onClick = [this] {
         prasárna.hide();
         g.flat.bytclear.show();

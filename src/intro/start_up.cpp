@@ -26,7 +26,7 @@ const char* const StartUp::kWarning =
     "nervů ani dobrého vkusu. Kliknutím na OK potvrzuješ, že hraješ na vlastní nebezpečí.");
 
 StartUp::StartUp(core::Game& game) : g(game) {
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&přeskoč, &konec, &pokračovat, &úvod, &intro05, &intro04,
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&přeskoč, &konec, &pokračovat, &nahrát, &úvod, &intro05, &intro04,
                                                                     &intro03, &Fabrika, &intro01})
         Form1.add(*c);
     úvod.add(text1);
@@ -38,6 +38,8 @@ StartUp::StartUp(core::Game& game) : g(game) {
     přeskoč.tooltip = N_("ukončit hru");
     pokračovat.tooltip = N_("vrátit se do rozehrané hry");
     pokračovat.hide();
+    nahrát.tooltip = N_("nahrát uloženou hru");
+    nahrát.hide();
     konec.tooltip = N_("ukončit hru");
     Form1.icon = "Form1";
     g.desktop.addForm(Form1);
@@ -96,6 +98,24 @@ StartUp::StartUp(core::Game& game) : g(game) {
 void StartUp::offerContinue(std::function<void()> resume) {
     pokračovat.onClick = std::move(resume);
     pokračovat.show();
+    lineUpOffers();
+}
+
+void StartUp::offerLoad(std::function<void()> open) {
+    nahrát.onClick = std::move(open);
+    nahrát.show();
+    lineUpOffers();
+}
+
+void StartUp::lineUpOffers() {
+    // Each offered button left of the one before: a button's width and a gap.
+    constexpr int kStep = 1680;
+    int left = přeskoč.rect().left;
+    for (forms::Button* offer : {&pokračovat, &nahrát})
+        if (offer->visible()) {
+            left -= kStep;
+            offer->setLeft(left);
+        }
 }
 
 // Each test reads the caption afresh, so one click moves the card on by

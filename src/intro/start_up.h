@@ -17,6 +17,8 @@ public:
 
     // Offers to continue the saved game: a click runs `resume`.
     void offerContinue(std::function<void()> resume);
+    // Offers the list of saved games: a click runs `open`.
+    void offerLoad(std::function<void()> open);
 
     // The window is titled like the game: the desktop's task bar shows it.
     forms::Form Form1{"Form1", 11985, 9000, "Trovanka 2", forms::colors::black};
@@ -27,6 +29,8 @@ public:
     forms::Button konec{"konec", {11640, 120, 255, 255}, "X", kButtonFont, kLightGrey};
     // Shown only when an unfinished game was saved when the program last ended.
     forms::Button pokračovat{"pokračovat", {8280, 120, 1575, 255}, "Pokračovat", kButtonFont, kLightGrey};
+    // Shown only when a slot holds a saved game, left of Pokračovat or in its place.
+    forms::Button nahrát{"nahrát", {8280, 120, 1575, 255}, N_("Nahrát"), kButtonFont, kLightGrey};
     // The title card; larger than the window, so any click beside the text is its own.
     forms::PictureBox úvod{"úvod", {0, 0, 15375, 11535}, {.background = forms::colors::black}};
     forms::Label text1{"text1", {3360, 3720, 5895, 1575},
@@ -76,6 +80,7 @@ private:
     // The step that both the card's text and the card around it run.
     void titleCard();
     void warn();
+    void lineUpOffers();  // the offered buttons side by side, left of "přeskoč intro"
 
     core::Game& g;
 };

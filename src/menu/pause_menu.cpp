@@ -12,6 +12,18 @@ using forms::Key;
 namespace {
 constexpr int kSlotWidth = 2700, kSlotHeight = 2550;
 constexpr int kMarker = 300;  // the marker's square, in twips
+
+// Money as the game writes it: "1 250 Kč", the thousands and the currency
+// kept on the line by no-break spaces. Neither language translates it.
+std::string moneyText(std::int32_t kc) {
+    const std::string digits = std::to_string(kc < 0 ? -static_cast<std::int64_t>(kc) : kc);
+    std::string text = kc < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += "\u00a0";
+        text += digits[i];
+    }
+    return text + "\u00a0Kč";
+}
 }  // namespace
 
 PauseMenu::Slot::Slot(int i)
@@ -92,8 +104,8 @@ PauseMenu::PauseMenu(core::Game& game, core::Saves& saves) : g(game), saves_(sav
     // The autosave is written on the way out, as for the X button; the
     // question only guards against a slip of the hand.
     konec.onClick = [this] { ask(texts::kQuitQuestion, [this] { g.desktop.endProgram(); }); };
-    zpětpozice.onClick = [this] { show(Page::Main); };
-    hotovo.onClick = [this] { show(Page::Main); };
+    zpětpozice.onClick = [this] { back(); };
+    hotovo.onClick = [this] { back(); };
     ano.onClick = [this] {
         auto yes = std::exchange(yes_, nullptr);
         show(askedFrom_);
@@ -154,10 +166,36 @@ void PauseMenu::open() {
     menu.show();
 }
 
+void PauseMenu::openLoad() {
+    if (isOpen() || g.desktop.messageBoxText()) return;
+    g.desktop.pauseTimers();
+    loadOnly_ = true;
+    show(Page::Load);
+    menu.show();
+}
+
 void PauseMenu::close() {
     if (!isOpen()) return;
+    loadOnly_ = false;
     menu.hide();
     g.desktop.resumeTimers();
+}
+
+void PauseMenu::back() {
+    if (loadOnly_) close();
+    else show(Page::Main);
+}
+
+bool PauseMenu::anySlotSaved() const {
+    for (int i = 0; i < kSlots; ++i) {
+        try {
+            saves_.folder().read(slotName(i));
+            return true;
+        } catch (const core::SaveError&) {
+            // empty, damaged or newer: the next slot
+        }
+    }
+    return false;
 }
 
 void PauseMenu::show(Page page) {
@@ -246,7 +284,7 @@ bool PauseMenu::key(Key k) {
         case Key::Cancel:  // a game pad's B
             if (page_ == Page::Main) close();
             else if (page_ == Page::Question) ne.onClick();
-            else show(Page::Main);
+            else back();
             return true;
         default: return false;
     }
@@ -287,7 +325,8 @@ void PauseMenu::refreshSlots() {
             std::replace(date.begin(), date.end(), 'T', ' ');
             s.popis.setCaption(saved.info.place);
             date += " UTC";
-            s.datum.setCaption(date);
+            // The money first: a player out of money looks for a slot from before it went.
+            s.datum.setCaption(moneyText(saved.info.money) + " · " + date);
             std::string picture = "uložená hra " + std::to_string(++thumbnails_);
             g.platform.definePicture(picture, saved.info.thumbnail);
             s.náhled.setPicture(picture);

@@ -22,7 +22,11 @@ public:
     PauseMenu(core::Game& game, core::Saves& saves);
 
     void open();  // only over the game window, never over a message box
+    // Straight to the list of slots for loading, over the window in front
+    // (the start-up window); going back leaves the menu.
+    void openLoad();
     void close();
+    bool anySlotSaved() const;  // a slot holds a game that can be loaded
     bool isOpen() const { return menu.visible(); }
 
     forms::Form menu{"menu", 12000, 9000, "Trovanka 2"};
@@ -43,7 +47,7 @@ public:
         forms::PictureBox box;     // pozice1 to pozice6
         forms::PictureBox náhled;  // the thumbnail, grey while the slot is empty
         forms::Label popis;        // the place, or why it cannot be used
-        forms::Label datum;        // when it was saved (a date needs no translation)
+        forms::Label datum;        // the money and when it was saved (neither needs translation)
     };
     forms::PictureBox ukládání{"ukládání", {1500, 600, 9000, 7500}, kPanel};
     forms::Label nadpispozic{"nadpispozic", {0, 150, 9000, 450}, title()};
@@ -96,6 +100,7 @@ private:
     void placeMarker();
     bool key(forms::Key k);
     void press(forms::Control& c);
+    void back();  // from a list or the settings
 
     void refreshSlots();
     void slotClicked(int i);
@@ -109,6 +114,7 @@ private:
     core::Game& g;
     core::Saves& saves_;
     Page page_ = Page::Main;
+    bool loadOnly_ = false;  // opened by openLoad
     int chosen_ = 0;
     std::function<void()> yes_;
     Page askedFrom_ = Page::Main;

@@ -95,6 +95,8 @@ void HeadlessPlatform::screenshot(forms::Desktop& desktop, const std::filesystem
         canvas_->sdl = SDL_CreateSoftwareRenderer(canvas_->surface);
         if (!canvas_->sdl) throw ScriptError(std::string("cannot draw: ") + SDL_GetError());
         canvas_->renderer = std::make_unique<Renderer>(canvas_->sdl, data_);
+        // The pictures made while playing (the saves' thumbnails) go on every canvas.
+        for (const auto& [name, png] : defined_) canvas_->renderer->pictures().define(name, png);
     }
     canvas_->renderer->loadPictures(*form);
     canvas_->renderer->draw(desktop, *form, {.outlines = outlines, .bigText = bigText_});

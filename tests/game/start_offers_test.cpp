@@ -1,0 +1,107 @@
+// What the start-up window offers from the saved games: "Pokračovat" for a
+// game that has not ended, "Nahrát" whenever a slot holds a game, and the
+// list of slots straight from there.
+#include "menu/start_offers.h"
+#include "saved_world.h"
+
+using nlohmann::json;
+
+namespace {
+
+const char* const kSkipIntro = "click přeskoč\nok\n";
+const char* const kDeathAtTheSite =
+    "click podpostelí\nclick odejdiBYT\nclick jdinemocnice\ndrop knife promluvchlapnemocnice\n";
+
+enum class Autosave { None, Unfinished, Finished };
+
+// The saves folder as a player leaves it: the last game and the slot 1.
+void prepare(const std::filesystem::path& folder, Autosave autosave, bool slot) {
+    SavedWorld w(folder, 7, autosave != Autosave::None);
+    w.startUp.Form1.show();
+    std::string script = kSkipIntro;
+    if (slot) script += "click podpostelí\nclick odejdiBYT\nclick jdinemocnice\nsave slot1\n";
+    if (autosave == Autosave::Finished) script += slot ? "drop knife promluvchlapnemocnice\n" : kDeathAtTheSite;
+    Ran r = runIn(w, script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(w.saves.finished(), autosave == Autosave::Finished);
+}
+
+json dumpOf(SavedWorld& w) { return runIn(w, "dump\n").printed().back(); }
+
+bool has(const json& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+}  // namespace
+
+TEST(StartOffers, PokračovatForAGameGoingOnNahrátForTheSlotsSideBySide) {
+    struct Case {
+        Autosave autosave;
+        bool slot;
+        int pokračovat, nahrát;  // where each button starts, 0 when not offered
+    };
+    const Case cases[] = {
+        {Autosave::None, false, 0, 0},
+        {Autosave::Unfinished, false, 8280, 0},
+        {Autosave::None, true, 0, 8280},
+        {Autosave::Finished, false, 0, 0},
+        {Autosave::Finished, true, 0, 8280},  // after an ending: the slots, where Pokračovat would be
+        {Autosave::Unfinished, true, 8280, 6600},
+    };
+    for (const Case& c : cases) {
+        const std::string what = "autosave " + std::to_string(static_cast<int>(c.autosave)) + ", slot " +
+                                 std::to_string(c.slot);
+        TempFolder folder;
+        prepare(folder.path, c.autosave, c.slot);
+        SavedWorld w(folder.path, 8);
+        menu::offerSavedGames(w.startUp, w.saves, w.pauseMenu, w.desktop);
+        for (auto [button, left] : {std::pair{&w.startUp.pokračovat, c.pokračovat}, {&w.startUp.nahrát, c.nahrát}}) {
+            EXPECT_EQ(button->visible(), left != 0) << what << ": " << button->name();
+            if (left) EXPECT_EQ(button->rect().left, left) << what << ": " << button->name();
+        }
+    }
+}
+
+TEST(StartOffers, NahrátAfterAnEndingOpensTheSlotsAndALoadedSlotIsPlayed) {
+    TempFolder folder;
+    prepare(folder.path, Autosave::Finished, true);
+    SavedWorld w(folder.path, 8);
+    menu::offerSavedGames(w.startUp, w.saves, w.pauseMenu, w.desktop);
+    w.startUp.Form1.show();
+    // The list for loading, over the start-up window; back (Esc or Zpět) returns there.
+    for (const char* back : {"key Escape", "click zpět"}) {
+        Ran r = runIn(w, std::string("click nahrát\ndump\nget nadpispozic\n") + back + "\ndump\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        auto d = r.printed();
+        EXPECT_EQ(d[0]["form"], "menu");
+        EXPECT_TRUE(has(d[0]["visible"], "ukládání"));
+        EXPECT_FALSE(has(d[0]["visible"], "hlavní")) << "no main page on the way";
+        EXPECT_EQ(d[1]["caption"], "Nahrát hru");
+        EXPECT_EQ(d[2]["form"], "Form1") << back;
+        EXPECT_FALSE(w.pauseMenu.isOpen()) << back;
+    }
+    // A slot goes straight into the game, past the intro and the warning.
+    Ran r = runIn(w, "click nahrát\nclick pozice1\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    json d = r.printed().back();
+    EXPECT_EQ(d["form"], "hra2");
+    EXPECT_TRUE(d["messageBox"].is_null());
+    EXPECT_TRUE(has(d["visible"], "nemocniceCLEAR"));
+    EXPECT_EQ(d["items"], json::array({"knife"}));
+    EXPECT_FALSE(w.pauseMenu.isOpen());
+    EXPECT_FALSE(w.desktop.timersPaused()) << "the game's clock runs";
+}
+
+// The start-up window is a pixel narrower than the menu: a screenshot of the
+// list takes a canvas of its own, which must know the slots' thumbnails too.
+TEST(StartOffers, TheListOverTheStartUpWindowIsDrawnWithItsThumbnails) {
+    TempFolder folder;
+    prepare(folder.path, Autosave::None, true);
+    SavedWorld w(folder.path, 8);
+    menu::offerSavedGames(w.startUp, w.saves, w.pauseMenu, w.desktop);
+    w.startUp.Form1.show();
+    const std::string start = (folder.path / "start.png").string(), list = (folder.path / "list.png").string();
+    Ran r = runIn(w, "screenshot " + start + "\nclick nahrát\nscreenshot " + list + "\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(list));
+}
