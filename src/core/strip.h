@@ -17,8 +17,10 @@ struct Strip {
     explicit Strip(Game& game);
 
     // The row of items scrolls between these Left positions, 10 twips a step.
+    // At the end the last place of the row (the number paper, 14400 to 14850)
+    // lies wholly left of the right end area, which starts at 9960.
     static constexpr int kRowStart = 240;
-    static constexpr int kRowEnd = -4680;
+    static constexpr int kRowEnd = 9960 - 14850;
     static constexpr int kRowStep = 10;
 
     static constexpr forms::Font kButtonFont{.size = 8.25, .bold = true};
