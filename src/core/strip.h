@@ -46,11 +46,10 @@ struct Strip {
 
     // Without a mouse: the keys and pad buttons that reach the strip. Up
     // from the topmost thing of a scene brings the strip up and moves the
-    // focus into it, Down leaves it; a page scrolls the row; the Items key
-    // shows or leaves it; Help asks for a hint.
+    // focus into it, Down leaves it; a page scrolls the row by what the
+    // strip shows of it; the Items key shows or leaves it; Help asks for a hint.
     bool key(forms::Key k);
     bool moveFocus(forms::Control* from, forms::Direction d);
-    static constexpr int kPageSteps = 120;  // a page of the row: about an item
 
 private:
     bool reachable() const;  // a scene the strip slides in over is shown
@@ -59,6 +58,17 @@ private:
     void leave(std::optional<forms::Rect> from);  // hides it, focuses the nearest beneath
     void scrollRowLeft();   // reveals the items further right
     void scrollRowRight();  // reveals the items further left
+
+    // The row is seen whole between the end areas: from viewLeft to
+    // viewRight of the viewport.
+    int viewLeft() const { return right.rect().width; }
+    int viewRight() const { return lefts.rect().left; }
+    void setRow(int left);  // within the range, on its steps
+    // The row's position nearest to where it is at which `place` (a
+    // rectangle in the row) is seen whole.
+    int rowShowing(const forms::Rect& place) const;
+    void scrollPlaces(int count);  // a place at a time; positive reveals those further right
+    void scrollPage(int count);    // what the strip shows of the row at a time
     Game& g;
 };
 
