@@ -1,6 +1,8 @@
 #include "core/strip.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/game.h"
 
@@ -52,12 +54,10 @@ Strip::Strip(Game& game) : g(game) {
     for (auto* handler : {&right.onMouseDown, &right.onMouseMove, &right.onMouseUp})
         *handler = [this](const forms::MouseEvent&) { scrollRowRight(); };
     // The wheel, wherever the pointer is, while the strip is shown: a notch
-    // is one step, as one movement over an end area; positive shows the
+    // brings the next place of the row wholly into view; positive shows the
     // items further right.
     g.hra2.onMouseWheel = [this](int notches) {
-        if (!inventory.shown()) return;
-        for (; notches > 0; --notches) scrollRowLeft();
-        for (; notches < 0; ++notches) scrollRowRight();
+        if (inventory.shown()) scrollPlaces(notches);
     };
 }
 
@@ -145,7 +145,7 @@ bool Strip::key(forms::Key k) {
     }
     if (!inventory.shown()) enter(focus ? std::optional(focus->rectOnForm()) : std::nullopt);
     if (page) {
-        for (int i = 0; i < kPageSteps; ++i) k == forms::Key::PageDown ? scrollRowLeft() : scrollRowRight();
+        scrollPage(k == forms::Key::PageDown ? 1 : -1);
         // The focus stays in the strip: on the same item, or the nearest shown.
         if (focus && !g.desktop.focusOn(*focus)) enter(std::nullopt);
     }
@@ -158,6 +158,49 @@ void Strip::scrollRowLeft() {
 
 void Strip::scrollRowRight() {
     if (inv.rect().left < kRowStart) inv.setLeft(inv.rect().left + kRowStep);
+}
+
+namespace {
+// The row's positions lie kRowStep apart from its start: the one at or
+// beyond `x` in the direction given.
+int onStep(int x, bool up) {
+    const int below = Strip::kRowStart - x;  // how far under the start
+    const int whole = below / Strip::kRowStep, rest = below % Strip::kRowStep;
+    int steps = whole;
+    if (rest != 0 && (rest > 0) != up) steps += rest > 0 ? 1 : -1;
+    return Strip::kRowStart - steps * Strip::kRowStep;
+}
+}  // namespace
+
+void Strip::setRow(int left) { inv.setLeft(std::clamp(onStep(left, true), kRowEnd, kRowStart)); }
+
+int Strip::rowShowing(const forms::Rect& place) const {
+    const int row = inv.rect().left;
+    if (row + place.left < viewLeft()) return onStep(viewLeft() - place.left, true);
+    if (row + place.left + place.width > viewRight()) return onStep(viewRight() - place.left - place.width, false);
+    return row;
+}
+
+void Strip::scrollPlaces(int count) {
+    std::vector<forms::Rect> places;  // left to right
+    for (const forms::Control* item : inv.children()) places.push_back(item->rect());
+    std::ranges::stable_sort(places, {}, &forms::Rect::left);
+    auto row = [this] { return inv.rect().left; };
+    for (; count > 0; --count) {
+        // The first place that reaches beyond the right end area.
+        auto next = std::ranges::find_if(places, [&](const forms::Rect& p) { return row() + p.left + p.width > viewRight(); });
+        if (next != places.end()) setRow(rowShowing(*next));
+    }
+    for (; count < 0; ++count) {
+        // The last that begins before the left one.
+        auto next = std::find_if(places.rbegin(), places.rend(), [&](const forms::Rect& p) { return row() + p.left < viewLeft(); });
+        if (next != places.rend()) setRow(rowShowing(*next));
+    }
+}
+
+void Strip::scrollPage(int count) {
+    const int page = (viewRight() - viewLeft()) / kRowStep * kRowStep;
+    setRow(inv.rect().left - count * page);
 }
 
 }  // namespace core

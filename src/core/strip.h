@@ -17,8 +17,10 @@ struct Strip {
     explicit Strip(Game& game);
 
     // The row of items scrolls between these Left positions, 10 twips a step.
+    // At the end the last place of the row (the number paper, 14400 to 14850)
+    // lies wholly left of the right end area, which starts at 9960.
     static constexpr int kRowStart = 240;
-    static constexpr int kRowEnd = -4680;
+    static constexpr int kRowEnd = 9960 - 14850;
     static constexpr int kRowStep = 10;
 
     static constexpr forms::Font kButtonFont{.size = 8.25, .bold = true};
@@ -44,11 +46,10 @@ struct Strip {
 
     // Without a mouse: the keys and pad buttons that reach the strip. Up
     // from the topmost thing of a scene brings the strip up and moves the
-    // focus into it, Down leaves it; a page scrolls the row; the Items key
-    // shows or leaves it; Help asks for a hint.
+    // focus into it, Down leaves it; a page scrolls the row by what the
+    // strip shows of it; the Items key shows or leaves it; Help asks for a hint.
     bool key(forms::Key k);
     bool moveFocus(forms::Control* from, forms::Direction d);
-    static constexpr int kPageSteps = 120;  // a page of the row: about an item
 
     // One press for a hint: the next line for where the player stands, or,
     // on an ending, that the story is over.
@@ -61,6 +62,17 @@ private:
     void leave(std::optional<forms::Rect> from);  // hides it, focuses the nearest beneath
     void scrollRowLeft();   // reveals the items further right
     void scrollRowRight();  // reveals the items further left
+
+    // The row is seen whole between the end areas: from viewLeft to
+    // viewRight of the viewport.
+    int viewLeft() const { return right.rect().width; }
+    int viewRight() const { return lefts.rect().left; }
+    void setRow(int left);  // within the range, on its steps
+    // The row's position nearest to where it is at which `place` (a
+    // rectangle in the row) is seen whole.
+    int rowShowing(const forms::Rect& place) const;
+    void scrollPlaces(int count);  // a place at a time; positive reveals those further right
+    void scrollPage(int count);    // what the strip shows of the row at a time
     Game& g;
     bool startOver_ = false;  // the help box's new game, once the box has closed
 };

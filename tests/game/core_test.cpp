@@ -72,13 +72,14 @@ TEST(Core, RowScrollsOneStepPerEventBetweenItsLimits) {
     EXPECT_EQ(s.after("move " + spot(lefts, 0))["row"], 230);
     // A press and its release are one step each; a resting pointer none.
     EXPECT_EQ(s.after("press " + spot(lefts, 0) + "\nrelease " + spot(lefts, 0) + "\nwait 1000")["row"], 210);
-    // Moving back and forth over the right end goes to -4680 and stops there.
+    // Moving back and forth over the right end goes to -4890 and stops there.
+    // (-4890, not -4680: only there does the last place, the number paper, come wholly into view.)
     std::string wiggle;
     for (int i = 0; i < 600; ++i) wiggle += "move " + spot(lefts, i % 2) + "\n";
-    EXPECT_EQ(s.after(wiggle)["row"], -4680);
-    EXPECT_EQ(s.after("move " + spot(lefts, 1) + "\nmove " + spot(lefts, 0))["row"], -4680);
+    EXPECT_EQ(s.after(wiggle)["row"], -4890);
+    EXPECT_EQ(s.after("move " + spot(lefts, 1) + "\nmove " + spot(lefts, 0))["row"], -4890);
     std::string back;
-    for (int i = 0; i < 491; ++i) back += "move " + spot(right, i % 2) + "\n";
+    for (int i = 0; i < 512; ++i) back += "move " + spot(right, i % 2) + "\n";
     EXPECT_EQ(s.after(back)["row"], 230) << "one step short of the start";
     EXPECT_EQ(s.after(back)["row"], 240);
 }

@@ -27,7 +27,7 @@ TEST(HelpBox, HintButtonReplacesTheTextAndOkCloses) {
     EXPECT_EQ(s.failure("click nápověda"), "error: line 1: no control named nápověda\n");
 }
 
-TEST(HelpBox, WheelScrollsTheShownStripOneStepANotch) {
+TEST(HelpBox, WheelScrollsTheShownStripOnePlaceANotch) {
     Session s;
     auto& inv = s.game.strip.inv;
     const int start = inv.rect().left;
@@ -37,9 +37,14 @@ TEST(HelpBox, WheelScrollsTheShownStripOneStepANotch) {
     // Brought up, wherever the pointer rests over it.
     s.after("move 400 2\nwheel 3");
     ASSERT_TRUE(s.game.strip.inventory.visible());
-    EXPECT_EQ(inv.rect().left, start - 3 * core::Strip::kRowStep) << "positive shows the items further right";
+    // Positive shows the items further right: the pin paper, the window
+    // cleaner, then the rum, which ends up whole at the right end area.
+    const forms::Rect rum = s.game.items.rum.rect();
+    EXPECT_EQ(inv.rect().left, s.game.strip.lefts.rect().left - (rum.left + rum.width));
+    // Back: the knife, the nearest place out of view that way, whole at the
+    // left end area (on the row's steps of 10 twips).
     s.after("wheel -1");
-    EXPECT_EQ(inv.rect().left, start - 2 * core::Strip::kRowStep);
+    EXPECT_EQ(inv.rect().left, -580);
     // The ends hold, as they do for the end areas.
     s.after("wheel -1000");
     EXPECT_EQ(inv.rect().left, core::Strip::kRowStart);

@@ -1,0 +1,137 @@
+// The strip's row of items: every place comes wholly into view, by the end
+// areas, the wheel, the page keys and the arrows, played as a player would
+// through the script mode.
+#include <functional>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "session.h"
+
+namespace {
+
+// A pixel over the middle of `c`, `dx` pixels to the right, as a script's "X Y".
+std::string spot(const forms::Control& c, int dx = 0) {
+    forms::Rect r = c.rectOnForm();
+    return std::to_string((r.left + r.width / 2) / 15 + dx) + " " + std::to_string((r.top + r.height / 2) / 15);
+}
+
+// How much of `item`'s width lies under the two end areas (or beyond them) at
+// the row's position now: 0 when it is seen whole. Only the row's direction
+// counts; the tall items are cut off at the viewport's top and bottom as ever.
+int hiddenWidth(const core::Strip& strip, const forms::Control& item) {
+    const int left = strip.inv.rect().left + item.rect().left, right = left + item.rect().width;
+    return std::max(0, strip.right.rect().width - left) + std::max(0, right - strip.lefts.rect().left);
+}
+
+// Every item given, the strip brought up.
+std::string everyItemAndTheStrip(Session& s) {
+    std::string script;
+    for (forms::PictureBox* item : s.game.items.all()) script += "show " + item->name() + "\n";
+    return script + "move 700 2\n";
+}
+
+}  // namespace
+
+TEST(Strip, EveryPlaceComesWhollyIntoView) {
+    struct Way {
+        const char* name;
+        std::function<std::string(Session&, int)> step;  // the i-th step towards the end
+    };
+    const Way ways[] = {
+        {"the right end area", [](Session& s, int i) { return "move " + spot(s.game.strip.lefts, i % 2); }},
+        {"the wheel", [](Session&, int) { return std::string("wheel 1"); }},
+    };
+    for (const Way& way : ways) {
+        Session s;
+        auto& strip = s.game.strip;
+        s.run(everyItemAndTheStrip(s));
+        ASSERT_EQ(s.status, 0) << s.err.str();
+        ASSERT_TRUE(strip.inventory.shown());
+        std::map<const forms::Control*, int> least;  // the least part of each ever hidden
+        auto note = [&] {
+            for (forms::PictureBox* item : s.game.items.all()) {
+                auto [at, fresh] = least.emplace(item, hiddenWidth(strip, *item));
+                if (!fresh) at->second = std::min(at->second, hiddenWidth(strip, *item));
+            }
+        };
+        note();
+        for (int i = 0; i < 1000; ++i) {
+            const int before = strip.inv.rect().left;
+            s.run(way.step(s, i));
+            ASSERT_EQ(s.status, 0) << s.err.str();
+            note();
+            if (strip.inv.rect().left == before) break;
+        }
+        EXPECT_EQ(strip.inv.rect().left, core::Strip::kRowEnd) << way.name;
+        EXPECT_EQ(hiddenWidth(strip, s.game.items.číslopapírek), 0) << way.name << ": the last place at the end";
+        for (forms::PictureBox* item : s.game.items.all()) {
+            // The keys' place begins 15 twips under the left end area even at
+            // the row's start, the furthest it goes that way: their picture's
+            // white margin.
+            const int expected = item == &s.game.items.keys ? 15 : 0;
+            EXPECT_EQ(least[item], expected) << way.name << ": " << item->name();
+        }
+    }
+}
+
+TEST(Strip, AWheelNotchShowsTheNextPlaceWhole) {
+    Session s;
+    auto& strip = s.game.strip;
+    s.run(everyItemAndTheStrip(s));
+    // The places of the row, left to right; the two cards share one.
+    std::vector<const forms::Control*> places;
+    for (const forms::Control* item : strip.inv.children())
+        if (std::ranges::none_of(places, [&](auto p) { return p->rect() == item->rect(); })) places.push_back(item);
+    std::ranges::sort(places, {}, [](const forms::Control* c) { return c->rect().left; });
+    // The index of the first place the way the wheel turns that is not seen whole; -1 for none.
+    auto nextHidden = [&](int notch) {
+        for (int i = 0; i < static_cast<int>(places.size()); ++i) {
+            const int at = notch > 0 ? i : static_cast<int>(places.size()) - 1 - i;
+            const forms::Rect r = places[at]->rect();
+            const int left = strip.inv.rect().left + r.left;
+            if (notch > 0 ? left + r.width > strip.lefts.rect().left : left < strip.right.rect().width) return at;
+        }
+        return -1;
+    };
+    for (int notch : {1, -1}) {
+        const int end = notch > 0 ? core::Strip::kRowEnd : core::Strip::kRowStart;
+        for (int turned = 1; strip.inv.rect().left != end; ++turned) {
+            ASSERT_LE(turned, static_cast<int>(places.size())) << "a notch a place";
+            const int next = nextHidden(notch);
+            ASSERT_NE(next, -1) << strip.inv.rect().left;
+            s.run("wheel " + std::to_string(notch));
+            ASSERT_EQ(s.status, 0) << s.err.str();
+            if (strip.inv.rect().left == end) break;
+            // That place is whole now, and the next one on is still out of view.
+            EXPECT_EQ(hiddenWidth(strip, *places[next]), 0) << places[next]->name();
+            EXPECT_EQ(nextHidden(notch), next + notch) << places[next]->name();
+        }
+    }
+}
+
+TEST(Strip, APageKeyScrollsByWhatTheStripShows) {
+    // A page is the stretch of the row seen whole, longer than the whole
+    // range: from anywhere it reaches the row's end, and the focus stays in
+    // the strip, on an item.
+    struct Case {
+        const char* before;
+        const char* key;
+        int row;
+    };
+    const Case cases[] = {{"", "PageDown", core::Strip::kRowEnd},
+                          {"wheel 2", "PageDown", core::Strip::kRowEnd},
+                          {"wheel 1000", "PageUp", core::Strip::kRowStart},
+                          {"wheel 1000\nwheel -2", "PageUp", core::Strip::kRowStart}};
+    for (const Case& c : cases) {
+        Session s;
+        auto& strip = s.game.strip;
+        s.run(everyItemAndTheStrip(s) + c.before + "\nkey Up\n");
+        ASSERT_EQ(s.status, 0) << s.err.str();
+        ASSERT_NE(s.desktop.focused(), nullptr) << c.before;
+        s.run(std::string("key ") + c.key);
+        EXPECT_EQ(strip.inv.rect().left, c.row) << c.before << " " << c.key;
+        ASSERT_NE(s.desktop.focused(), nullptr) << c.before << " " << c.key;
+        EXPECT_EQ(s.desktop.focused()->parent(), &strip.inv) << s.desktop.focused()->name();
+    }
+}
