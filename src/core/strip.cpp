@@ -18,7 +18,8 @@ constexpr const char* kHelpText =
     "vypadá, jako bys ji vůbec nesebral.\n\n"
     "Věci používáš tak, že je myší přetáhneš na to, na co je chceš použít.\n\n"
     "A ještě něco: tahle hra je náročná spíš na nervy než na ovládání. Co jsi jednou zkusil, "
-    "nemusí vždycky fungovat.");
+    "nemusí vždycky fungovat.\n\n"
+    "Hraješ něco takového poprvé? V menu (≡ nebo Esc) si v Nastavení můžeš zapnout Pomoc nováčkům.");
 // What a hint says once an ending is on the screen.
 constexpr const char* kStoryOver =
     N_("Tvůj příběh je u konce a žádná nápověda už na tom nic nezmění. Jestli to chceš rozjet znova, "
