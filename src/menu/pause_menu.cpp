@@ -317,7 +317,8 @@ void PauseMenu::refreshSlots() {
             core::SavedGame saved = saves_.folder().read(slotName(i));
             s.popis.setCaption(saved.info.place);
             // The money first: a player out of money looks for a slot from before it went.
-            s.datum.setCaption(moneyText(saved.info.money) + " · " + core::localDate(saved.info.date));
+            const std::string moneyAndDate = moneyText(saved.info.money) + " · " + core::localDate(saved.info.date);
+            s.datum.setCaption(moneyAndDate);
             std::string picture = "uložená hra " + std::to_string(++thumbnails_);
             g.platform.definePicture(picture, saved.info.thumbnail);
             s.náhled.setPicture(picture);
