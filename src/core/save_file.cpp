@@ -12,9 +12,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -155,6 +158,23 @@ std::optional<std::string> base64Decode(std::string_view in) {
         if (pad < 1) out += static_cast<char>(n & 255);
     }
     return out;
+}
+
+std::string localDate(const std::string& utc) {
+    // The saves write "YYYY-MM-DDTHH:MM:SSZ" (see Saves); the seconds are not shown.
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
+    char zone = 0;
+    if (std::sscanf(utc.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &sec, &zone) != 7 || zone != 'Z')
+        return utc;
+    using namespace std::chrono;
+    const year_month_day day{year{y}, month{static_cast<unsigned>(mo)}, std::chrono::day{static_cast<unsigned>(d)}};
+    if (!day.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || sec < 0 || sec > 60) return utc;
+    const std::time_t t = system_clock::to_time_t(sys_days{day} + hours{h} + minutes{mi} + seconds{sec});
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return utc;
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
 }
 
 bool validSlotName(const std::string& name) {

@@ -31,6 +31,11 @@ struct SaveInfo {
     bool finished = false;  // saved at an ending: nothing to continue
 };
 
+// A save's date as the list of saves shows it: in the player's own time
+// zone, to the minute ("2026-05-01 14:03"). A date that is not in the form
+// the game writes is shown as it stands.
+std::string localDate(const std::string& utc);
+
 struct SavedGame {
     SaveInfo info;
     nlohmann::json state;

@@ -17,7 +17,7 @@ struct Flat : core::Place {
                                    {.visible = false, .background = forms::colors::white}};
     forms::PictureBox tydlifunon{"tydlifunon", {150, 4680, 2025, 2655}, {.picture = "tydlifunon", .visible = false}};
     forms::Hotspot seberkabel{"seberkabel", {0, 600, 855, 2055}, forms::Pointer::Hand, N_("Seber kabel")};
-    forms::Hotspot použijtelefon{"použijtelefon", {1080, 120, 975, 615}, forms::Pointer::Hand, "Telefonuj..."};
+    forms::Hotspot použijtelefon{"použijtelefon", {1080, 120, 975, 615}, forms::Pointer::Hand, N_("Telefonuj...")};
     forms::PictureBox polštářp{"polštářp", {2760, 5640, 990, 285},
                                core::thing("polštářp", forms::Pointer::Eye, "prohlídnout zdířku", false)};
     forms::PictureBox klíče{"klíče", {2280, 5040, 345, 285}, core::thing("klíče", forms::Pointer::Hand, "seber klíče")};

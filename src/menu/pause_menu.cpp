@@ -321,12 +321,10 @@ void PauseMenu::refreshSlots() {
         damaged_[i] = false;
         try {
             core::SavedGame saved = saves_.folder().read(slotName(i));
-            std::string date = saved.info.date.substr(0, 16);
-            std::replace(date.begin(), date.end(), 'T', ' ');
             s.popis.setCaption(saved.info.place);
-            date += " UTC";
             // The money first: a player out of money looks for a slot from before it went.
-            s.datum.setCaption(moneyText(saved.info.money) + " · " + date);
+            const std::string moneyAndDate = moneyText(saved.info.money) + " · " + core::localDate(saved.info.date);
+            s.datum.setCaption(moneyAndDate);
             std::string picture = "uložená hra " + std::to_string(++thumbnails_);
             g.platform.definePicture(picture, saved.info.thumbnail);
             s.náhled.setPicture(picture);

@@ -149,6 +149,12 @@ SdlPlatform::SdlPlatform(std::filesystem::path data) : data_(std::move(data)) {
     });
 #endif
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Without a speech service the game stays silent and says why on
+    // standard error, and on the notice that it found none.
+    reader_.onFailure = [this](const std::string& why) {
+        std::cerr << "trovanka2: " << why << "\n";
+        notify(speechNotice(true, false));
+    };
     if (timing()) SDL_Log("platform starts %.0f ms after start", processAgeMs());
     // A finger is a finger, not a mouse: taps come as touches only.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -178,7 +184,7 @@ SdlPlatform::~SdlPlatform() {
         if (fallback_) Mix_FreeChunk(fallback_);
         Mix_CloseAudio();
     }
-    speaker_.reset();
+    reader_.close();
     hands_.reset();
     freePointers();
     for (auto& [form, icon] : icons_)
@@ -698,13 +704,7 @@ void SdlPlatform::setLanguage(i18n::Language language) {
 
 void SdlPlatform::speak(const std::string& text) {
     if (!settings_.speech || text.empty()) return;
-    if (!speakerTried_) {
-        speakerTried_ = true;
-        OpenedSpeech opened = openSpeech("trovanka2");
-        if (opened.warning) std::cerr << "trovanka2: " << *opened.warning << "\n";
-        speaker_ = std::move(opened.speech);
-    }
-    if (speaker_) speaker_->say(i18n::translate(text), i18n::language());
+    reader_.say(i18n::translate(text), i18n::language());
 }
 
 void SdlPlatform::setSpeech(bool on) {
@@ -716,8 +716,9 @@ void SdlPlatform::setSpeech(bool on) {
 
 void SdlPlatform::toggleSpeech() {
     setSpeech(!settings_.speech);
-    notify(settings_.speech ? N_("Předčítání zapnuto (F2)") : N_("Předčítání vypnuto"));
-    speak(settings_.speech ? N_("Předčítání zapnuto (F2)") : "");
+    const char* notice = speechNotice(settings_.speech, settings_.speech && reader_.ready());
+    notify(notice);
+    speak(notice);
 }
 
 void SdlPlatform::setPickUpByClick(bool on) {

@@ -158,8 +158,7 @@ private:
     std::vector<Sint16> fallbackSamples_;
     std::unique_ptr<Thumbnails> thumbnails_;
 
-    std::unique_ptr<Speech> speaker_;
-    bool speakerTried_ = false;
+    Reader reader_{[] { return openSpeech("trovanka2"); }};
     std::unique_ptr<SdlHands> hands_;  // the game pads and the fingers
     forms::Point seenPointer_{-1, -1};  // where the system's pointer was last seen or put
 };

@@ -1,5 +1,7 @@
 #include "platform/speech.h"
 
+#include "i18n/i18n.h"
+
 #ifdef TROVANKA_SPEECHD
 #include <libspeechd.h>
 
@@ -45,5 +47,24 @@ OpenedSpeech openSpeech(const std::string&) {
     return {nullptr, "this build has no speech-dispatcher; nothing is read aloud"};
 }
 #endif
+
+bool Reader::ready() {
+    if (!tried_) {
+        tried_ = true;
+        OpenedSpeech opened = open_();
+        speech_ = std::move(opened.speech);
+        if (!speech_ && onFailure) onFailure(opened.warning.value_or("no speech service answers"));
+    }
+    return speech_ != nullptr;
+}
+
+void Reader::say(const std::string& text, i18n::Language language) {
+    if (ready()) speech_->say(text, language);
+}
+
+const char* speechNotice(bool on, bool serviceAnswers) {
+    if (!on) return N_("Předčítání vypnuto");
+    return serviceAnswers ? N_("Předčítání zapnuto (F2)") : N_("Předčítání: nenašla se žádná hlasová služba");
+}
 
 }  // namespace platform

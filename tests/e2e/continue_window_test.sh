@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real window on a virtual display: take the knife, walk to the building
 # site, save from the menu (Esc), end with Ctrl+Q; a new start offers
-# "Pokračovat", which returns to the building site with the knife in the strip.
+# "Pokračovat", which returns to the building site with the knife in the strip,
+# and "Nahrát", whose list of slots loads the saved one.
 # SHOTS=DIR keeps the screenshots. Skipped (77) without Xvfb or xdotool.
 set -uo pipefail
 game=$1
@@ -71,4 +72,13 @@ kill -TERM "$pid"
 wait "$pid"
 check "SIGTERM ends the game with 0" test $? -eq 0
 check "and saves it on the map first" grep -q '"place": "Mapa města"' "$saves/autosave.json"
+
+# With a slot saved, the start also offers "Nahrát", left of "Pokračovat": the
+# list of slots over the start-up window, and the first slot straight into the game.
+start
+at 492 16                                   # Nahrát
+grab load.png
+at 205 175                                  # the first slot
+quit
+check "Nahrát loaded the slot at the building site" grep -q '"place": "Staveniště"' "$saves/autosave.json"
 finish
