@@ -24,6 +24,8 @@ constexpr const char* kHelpText =
 constexpr const char* kStoryOver =
     N_("Tvůj příběh je u konce a žádná nápověda už na tom nic nezmění. Jestli to chceš rozjet znova, "
     "dej Nová hra.");
+// Over a picture that is no place (the memory on the couch), the way back.
+constexpr const char* kBackToPlay = N_("Tohle není místo, kde se dá něco dělat. Klikni na obrázek a jsi zpátky.");
 }  // namespace
 
 Strip::Strip(Game& game) : g(game) {
@@ -79,7 +81,11 @@ void Strip::showHelp(std::string text) {
     if (std::exchange(startOver_, false) && g.newGame) g.newGame();
 }
 
-std::string Strip::hint() { return g.storyOver() ? kStoryOver : g.hints.ask(); }
+std::string Strip::hint() {
+    if (g.storyOver()) return kStoryOver;
+    std::string line = g.hints.ask();
+    return line.empty() ? kBackToPlay : line;
+}
 
 bool Strip::reachable() const {
     for (forms::PictureBox* scene : g.walkableScenes())

@@ -82,3 +82,17 @@ TEST(EndingScreens, AHintInPlayIsNoStoryEnd) {
     ASSERT_TRUE(s.desktop.messageBoxButton());
     EXPECT_EQ(s.desktop.messageBoxButton()->name, "nápověda");
 }
+
+// The memory on the couch is a picture, not a place and no ending: a hint
+// there says how to get back, not nothing.
+TEST(EndingScreens, AHintOverTheJokePictureSaysHowBack) {
+    TempFolder folder;
+    SavedWorld w(folder.path, 7);
+    w.startUp.Form1.show();
+    Ran r = runIn(w, "click přeskoč\nok\nhide bytclear\nshow prasárna\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_FALSE(w.game.storyOver());
+    const std::string line = w.game.strip.hint();
+    EXPECT_FALSE(line.empty());
+    EXPECT_NE(line.find("Klikni na obrázek"), std::string::npos) << line;
+}

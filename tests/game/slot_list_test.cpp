@@ -76,6 +76,11 @@ struct TimeZone {
 
 // The saves keep the date in UTC; the list shows it in the player's own time.
 TEST(SlotList, DatesAreInThePlayersLocalTime) {
+#ifdef _WIN32
+    // The zones are set through POSIX TZ, which Windows' C library reads in
+    // its own way or not at all; the conversion is the same code everywhere.
+    GTEST_SKIP() << "TZ is a POSIX setting";
+#endif
     struct Case {
         const char* zone;
         const char* saved;
