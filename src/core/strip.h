@@ -56,6 +56,11 @@ private:
     void showHelp(std::string text);
     void enter(std::optional<forms::Rect> from);  // shows the strip, focuses its nearest
     void leave(std::optional<forms::Rect> from);  // hides it, focuses the nearest beneath
+    // Left and Right within the shown strip: along the items held, then its buttons.
+    void moveAlong(forms::Control& from, forms::Direction d);
+    // Focuses the first of `items` that can be, each scrolled into view first.
+    template <class It>
+    bool focusFirst(It begin, It end);
     void scrollRowLeft();   // reveals the items further right
     void scrollRowRight();  // reveals the items further left
 

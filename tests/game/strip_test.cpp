@@ -135,3 +135,34 @@ TEST(Strip, APageKeyScrollsByWhatTheStripShows) {
         EXPECT_EQ(s.desktop.focused()->parent(), &strip.inv) << s.desktop.focused()->name();
     }
 }
+
+TEST(Strip, LeftAndRightGoAlongTheItemsHeld) {
+    Session s;
+    auto& strip = s.game.strip;
+    // Far apart in the row, and the special card over the credit card.
+    s.run("show keys\nshow creditcard\nshow kartaspecial\nshow rum\nshow číslopapírek\nmove 700 2");
+    ASSERT_EQ(s.status, 0) << s.err.str();
+    ASSERT_TRUE(s.desktop.focusOn(strip.nabídka));
+    struct Step {
+        const char* key;
+        const char* focused;
+    };
+    // Left from the menu button goes into the row, not down into the scene;
+    // the covered credit card is passed by; Left from the first item stays;
+    // Right from the last goes on to the buttons.
+    const Step steps[] = {{"Left", "číslopapírek"}, {"Left", "rum"},  {"Left", "kartaspecial"}, {"Left", "keys"},
+                          {"Left", "keys"},         {"Right", "kartaspecial"}, {"Right", "rum"}, {"Right", "číslopapírek"},
+                          {"Right", "nabídka"},     {"Right", "help"},         {"Right", "konec"},
+                          {"Right", "konec"}};
+    for (const Step& st : steps) {
+        s.run(std::string("key ") + st.key);
+        ASSERT_EQ(s.status, 0) << s.err.str();
+        const forms::Control* at = s.desktop.focused();
+        ASSERT_NE(at, nullptr) << st.key << " to " << st.focused;
+        EXPECT_EQ(at->name(), st.focused) << st.key;
+        EXPECT_TRUE(strip.inventory.shown());
+        // Scrolled wholly into view, or as far as the row goes.
+        if (at->parent() == &strip.inv)
+            EXPECT_TRUE(hiddenWidth(strip, *at) == 0 || strip.inv.rect().left == core::Strip::kRowStart) << at->name();
+    }
+}
