@@ -33,7 +33,9 @@ struct Strip {
     forms::Button nabídka{"nabídka", {10680, 450, 225, 225}, "≡", kButtonFont, forms::colors::white};
     forms::Label Label2{"Label2", {10920, 440, 840, 240},
                         {.caption = N_("prachy"), .font = {.size = 9.75, .bold = true}, .back = forms::colors::white}};
-    forms::TextBox prachy{"prachy", {10680, 720, 1335, 285}, kButtonFont};
+    // Ends a pixel short of the window's right edge (the strip itself is a
+    // pixel wider than the window), so that its right border shows.
+    forms::TextBox prachy{"prachy", {10680, 720, 1305, 285}, kButtonFont};
     forms::Line Line1{"Line1", {-240, 1080}, {12000, 1080}, {64, 64, 64}};
 
     forms::PictureBox Picture2{"Picture2", {120, 120, 10455, 855},

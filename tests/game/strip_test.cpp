@@ -166,3 +166,16 @@ TEST(Strip, LeftAndRightGoAlongTheItemsHeld) {
             EXPECT_TRUE(hiddenWidth(strip, *at) == 0 || strip.inv.rect().left == core::Strip::kRowStart) << at->name();
     }
 }
+
+TEST(Strip, ItsFramedControlsLieWhollyInTheWindow) {
+    Session s;
+    auto& strip = s.game.strip;
+    // Each keeps a pixel clear of the window's edges, so its whole frame shows.
+    const int width = s.game.hra2.rect().width;
+    const forms::Control* framed[] = {&strip.help, &strip.konec, &strip.nabídka, &strip.prachy, &strip.Picture2};
+    for (const forms::Control* c : framed) {
+        const forms::Rect r = c->rectOnForm();
+        EXPECT_GE(r.left, forms::kTwipsPerPixel) << c->name();
+        EXPECT_LE(r.left + r.width, width - forms::kTwipsPerPixel) << c->name();
+    }
+}
