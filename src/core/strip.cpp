@@ -76,6 +76,8 @@ bool within(const forms::Control* c, const forms::Control& container) {
 }
 }  // namespace
 
+bool Strip::contains(const forms::Control* c) const { return within(c, inventory); }
+
 void Strip::enter(std::optional<forms::Rect> from) {
     inventory.show();
     // The nearest of the strip above where the focus was, else its first item.
@@ -118,7 +120,7 @@ bool Strip::moveFocus(forms::Control* from, forms::Direction d) {
 template <class It>
 bool Strip::focusFirst(It begin, It end) {
     for (; begin != end; ++begin) {
-        setRow(rowShowing((*begin)->rect()));
+        bringIntoView(**begin);
         if (g.desktop.focusOn(**begin)) return true;  // not one the special card covers
     }
     return false;

@@ -53,8 +53,12 @@ struct Strip {
     bool key(forms::Key k);
     bool moveFocus(forms::Control* from, forms::Direction d);
 
-private:
     bool reachable() const;  // a scene the strip slides in over is shown
+    bool contains(const forms::Control* c) const;  // `c` lies in the strip
+    // Scrolls the row the least that shows `item` (one of the row's) whole.
+    void bringIntoView(const forms::Control& item) { setRow(rowShowing(item.rect())); }
+
+private:
     void showHelp(std::string text);
     void enter(std::optional<forms::Rect> from);  // shows the strip, focuses its nearest
     void leave(std::optional<forms::Rect> from);  // hides it, focuses the nearest beneath
