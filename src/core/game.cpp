@@ -17,6 +17,7 @@ Game::Game(platform::Platform& p, forms::Desktop& d, std::optional<std::uint32_t
     platform.noticeArea(kSceneRect);
     desktop.addForm(hra2);
     desktop.addTimer(Timer1);
+    desktop.addTimer(newItems.timer);
     Timer1.onTimer = [this] { Timer1_Timer(); };
     hra2.onLoad = [this] { Form_Load(); };
     hra2.onKey = [this](forms::Key k) {
@@ -50,6 +51,7 @@ void Game::wireSpeech() {
     text.mayGrow = true;
     desktop.onAnnounce = [this](const std::string& t) { platform.speak(t); };
     desktop.onSettled = [this] {
+        newItems.afterEvent();  // first, as it may bring up the strip
         // Whichever handler ended the story, the strip goes with it and
         // never comes back over an ending.
         if (storyOver()) strip.inventory.hide();

@@ -13,6 +13,7 @@
 #include "core/game_state.h"
 #include "core/hints.h"
 #include "core/items.h"
+#include "core/new_items.h"
 #include "core/place.h"
 #include "core/strip.h"
 #include "factory/corridor.h"
@@ -48,6 +49,7 @@ public:
 
     Strip strip{*this};
     Items items;
+    NewItems newItems{*this};
 
     // The places, one member each: a new place is its own files and one line
     // here. They may be built in any order: each reaches into the others only

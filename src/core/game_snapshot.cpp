@@ -257,6 +257,7 @@ void restoreGame(Game& g, const json& s) {
     g.desktop.restorePointer(pointer);
     g.desktop.setFocus(focus);
     g.hints.restore(hints);
+    g.newItems.forget();
 }
 
 }  // namespace core

@@ -101,6 +101,8 @@ bool within(const forms::Control* c, const forms::Control& container) {
 }
 }  // namespace
 
+bool Strip::contains(const forms::Control* c) const { return within(c, inventory); }
+
 void Strip::enter(std::optional<forms::Rect> from) {
     inventory.show();
     // The nearest of the strip above where the focus was, else its first item.
@@ -133,7 +135,46 @@ bool Strip::moveFocus(forms::Control* from, forms::Direction d) {
         leave(origin);
         return true;
     }
+    if (inStrip && (d == forms::Direction::Left || d == forms::Direction::Right)) {
+        moveAlong(*from, d);
+        return true;
+    }
     return false;
+}
+
+template <class It>
+bool Strip::focusFirst(It begin, It end) {
+    for (; begin != end; ++begin) {
+        bringIntoView(**begin);
+        if (g.desktop.focusOn(**begin)) return true;  // not one the special card covers
+    }
+    return false;
+}
+
+void Strip::moveAlong(forms::Control& from, forms::Direction d) {
+    // The items held in the row's order, wherever the row is scrolled, and
+    // the buttons at the strip's right end.
+    std::vector<forms::Control*> items, buttons;
+    for (forms::Control* item : inv.children())
+        if (item->visible()) items.push_back(item);
+    std::ranges::stable_sort(items, {}, [](const forms::Control* c) { return c->rect().left; });
+    for (forms::Control* c : forms::focusable(g.hra2))
+        if (within(c, inventory) && !within(c, Picture2)) buttons.push_back(c);
+    const bool left = d == forms::Direction::Left;
+    auto at = std::ranges::find(items, &from);
+    if (at == items.end()) {
+        // From a button to the next, and Left past the first into the row.
+        if (forms::Control* to = forms::neighbour(buttons, from.rectOnForm(), d, &from)) g.desktop.focusOn(*to);
+        else if (left) focusFirst(items.rbegin(), items.rend());
+        return;
+    }
+    // Along the row; past its last item Right goes on to the buttons, past
+    // its first Left stays where it is.
+    if (left) {
+        focusFirst(std::make_reverse_iterator(at), items.rend());
+    } else if (!focusFirst(std::next(at), items.end())) {
+        if (forms::Control* to = forms::neighbour(buttons, from.rectOnForm(), d)) g.desktop.focusOn(*to);
+    }
 }
 
 bool Strip::key(forms::Key k) {

@@ -33,7 +33,9 @@ struct Strip {
     forms::Button nabídka{"nabídka", {10680, 450, 225, 225}, "≡", kButtonFont, forms::colors::white};
     forms::Label Label2{"Label2", {10920, 440, 840, 240},
                         {.caption = N_("prachy"), .font = {.size = 9.75, .bold = true}, .back = forms::colors::white}};
-    forms::TextBox prachy{"prachy", {10680, 720, 1335, 285}, kButtonFont};
+    // Ends a pixel short of the window's right edge (the strip itself is a
+    // pixel wider than the window), so that its right border shows.
+    forms::TextBox prachy{"prachy", {10680, 720, 1305, 285}, kButtonFont};
     forms::Line Line1{"Line1", {-240, 1080}, {12000, 1080}, {64, 64, 64}};
 
     forms::PictureBox Picture2{"Picture2", {120, 120, 10455, 855},
@@ -55,11 +57,20 @@ struct Strip {
     // on an ending, that the story is over.
     std::string hint();
 
-private:
     bool reachable() const;  // a scene the strip slides in over is shown
+    bool contains(const forms::Control* c) const;  // `c` lies in the strip
+    // Scrolls the row the least that shows `item` (one of the row's) whole.
+    void bringIntoView(const forms::Control& item) { setRow(rowShowing(item.rect())); }
+
+private:
     void showHelp(std::string text);
     void enter(std::optional<forms::Rect> from);  // shows the strip, focuses its nearest
     void leave(std::optional<forms::Rect> from);  // hides it, focuses the nearest beneath
+    // Left and Right within the shown strip: along the items held, then its buttons.
+    void moveAlong(forms::Control& from, forms::Direction d);
+    // Focuses the first of `items` that can be, each scrolled into view first.
+    template <class It>
+    bool focusFirst(It begin, It end);
     void scrollRowLeft();   // reveals the items further right
     void scrollRowRight();  // reveals the items further left
 

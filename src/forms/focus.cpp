@@ -53,7 +53,10 @@ std::vector<Control*> focusable(Form& form) {
 }
 
 Control* neighbour(Form& form, std::optional<Rect> from, Direction d, const Control* skip) {
-    const std::vector<Control*> list = focusable(form);
+    return neighbour(focusable(form), from, d, skip);
+}
+
+Control* neighbour(const std::vector<Control*>& list, std::optional<Rect> from, Direction d, const Control* skip) {
     if (!from) {
         for (Control* c : list)
             if (c != skip) return c;

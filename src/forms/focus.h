@@ -31,5 +31,9 @@ std::vector<Control*> focusable(Form& form);
 // go to the earlier in screen order. Without `from`, the first in screen
 // order. `skip` is never chosen.
 Control* neighbour(Form& form, std::optional<Rect> from, Direction d, const Control* skip = nullptr);
+// The same among `list` only (in screen order): a part of a form that keeps
+// the focus within itself.
+Control* neighbour(const std::vector<Control*>& list, std::optional<Rect> from, Direction d,
+                   const Control* skip = nullptr);
 
 }  // namespace forms

@@ -1,11 +1,13 @@
 // The strip's row of items: every place comes wholly into view, by the end
 // areas, the wheel, the page keys and the arrows, played as a player would
 // through the script mode.
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
+#include "chain.h"
+#include "core/game_snapshot.h"
 #include "session.h"
 
 namespace {
@@ -134,4 +136,115 @@ TEST(Strip, APageKeyScrollsByWhatTheStripShows) {
         ASSERT_NE(s.desktop.focused(), nullptr) << c.before << " " << c.key;
         EXPECT_EQ(s.desktop.focused()->parent(), &strip.inv) << s.desktop.focused()->name();
     }
+}
+
+TEST(Strip, LeftAndRightGoAlongTheItemsHeld) {
+    Session s;
+    auto& strip = s.game.strip;
+    // Far apart in the row, and the special card over the credit card.
+    s.run("show keys\nshow creditcard\nshow kartaspecial\nshow rum\nshow číslopapírek\nmove 700 2");
+    ASSERT_EQ(s.status, 0) << s.err.str();
+    ASSERT_TRUE(s.desktop.focusOn(strip.nabídka));
+    struct Step {
+        const char* key;
+        const char* focused;
+    };
+    // Left from the menu button goes into the row, not down into the scene;
+    // the covered credit card is passed by; Left from the first item stays;
+    // Right from the last goes on to the buttons.
+    const Step steps[] = {{"Left", "číslopapírek"}, {"Left", "rum"},  {"Left", "kartaspecial"}, {"Left", "keys"},
+                          {"Left", "keys"},         {"Right", "kartaspecial"}, {"Right", "rum"}, {"Right", "číslopapírek"},
+                          {"Right", "nabídka"},     {"Right", "help"},         {"Right", "konec"},
+                          {"Right", "konec"}};
+    for (const Step& st : steps) {
+        s.run(std::string("key ") + st.key);
+        ASSERT_EQ(s.status, 0) << s.err.str();
+        const forms::Control* at = s.desktop.focused();
+        ASSERT_NE(at, nullptr) << st.key << " to " << st.focused;
+        EXPECT_EQ(at->name(), st.focused) << st.key;
+        EXPECT_TRUE(strip.inventory.shown());
+        // Scrolled wholly into view, or as far as the row goes.
+        if (at->parent() == &strip.inv)
+            EXPECT_TRUE(hiddenWidth(strip, *at) == 0 || strip.inv.rect().left == core::Strip::kRowStart) << at->name();
+    }
+}
+
+TEST(Strip, ItsFramedControlsLieWhollyInTheWindow) {
+    Session s;
+    auto& strip = s.game.strip;
+    // Each keeps a pixel clear of the window's edges, so its whole frame shows.
+    const int width = s.game.hra2.rect().width;
+    const forms::Control* framed[] = {&strip.help, &strip.konec, &strip.nabídka, &strip.prachy, &strip.Picture2};
+    for (const forms::Control* c : framed) {
+        const forms::Rect r = c->rectOnForm();
+        EXPECT_GE(r.left, forms::kTwipsPerPixel) << c->name();
+        EXPECT_LE(r.left + r.width, width - forms::kTwipsPerPixel) << c->name();
+    }
+}
+
+TEST(Strip, WithTheNewcomerAidsANewItemIsBroughtIntoViewForAMoment) {
+    struct Case {
+        bool aids;
+        const char* during;  // the moment after the purchase
+        bool shownAfter;     // the strip, once the moment is over
+    };
+    const Case cases[] = {
+        {false, "", false},
+        {true, "", false},                // it goes again by itself
+        {true, "move 400 30\n", true},    // the pointer went onto it: it stays
+    };
+    for (const Case& c : cases) {
+        Session s;
+        auto& strip = s.game.strip;
+        s.run(std::string(kIntoThePub) + "\nmove 700 300\nmove 700 301");
+        ASSERT_EQ(s.status, 0) << s.err.str();
+        ASSERT_FALSE(strip.inventory.shown());
+        const int row = strip.inv.rect().left;
+        ASSERT_GT(hiddenWidth(strip, s.game.items.rum), 0) << "the rum's place lies out of view";
+        s.host.setNewcomerAids(c.aids);
+        // Bought with the keyboard; the focus (where the pointer rests) is
+        // not taken into the strip.
+        ASSERT_TRUE(s.desktop.focusOn(s.game.pub.kuprum));
+        const forms::Point pointer = s.desktop.mousePosition();
+        s.run("key Return");
+        ASSERT_TRUE(s.game.items.rum.visible());
+        EXPECT_EQ(s.desktop.mousePosition(), pointer) << c.aids;
+        EXPECT_FALSE(strip.contains(s.desktop.focused())) << c.aids;
+        if (!c.aids) {
+            EXPECT_EQ(strip.inv.rect().left, row) << "the row does not move";
+            EXPECT_FALSE(strip.inventory.shown());
+            s.run("wait 2000");
+            EXPECT_FALSE(strip.inventory.shown());
+            continue;
+        }
+        EXPECT_EQ(hiddenWidth(strip, s.game.items.rum), 0) << c.during;
+        EXPECT_TRUE(strip.inventory.shown()) << c.during;
+        s.run(std::string(c.during) + "wait 1400");
+        EXPECT_TRUE(strip.inventory.shown()) << c.during << "still within the moment";
+        s.run("wait 200");
+        EXPECT_EQ(strip.inventory.shown(), c.shownAfter) << c.during;
+        EXPECT_EQ(hiddenWidth(strip, s.game.items.rum), 0) << "the row stays where it showed the rum";
+    }
+}
+
+TEST(Strip, TheNewcomerAidsLeaveTheStripAwayOverAnEndingAndAfterALoad) {
+    Session s;
+    auto& strip = s.game.strip;
+    s.host.setNewcomerAids(true);
+    // Given over the death screen, where the strip never comes.
+    s.run("hide bytclear\nshow mrtev\nshow rum\nwait 100");
+    ASSERT_EQ(s.status, 0) << s.err.str();
+    EXPECT_FALSE(strip.inventory.shown());
+    EXPECT_EQ(strip.inv.rect().left, core::Strip::kRowStart);
+    // A game loaded with the rum in it: nothing new.
+    Session held;
+    held.run("show rum");
+    Session loaded;
+    loaded.host.setNewcomerAids(true);
+    core::restoreGame(loaded.game, core::captureGame(held.game));
+    loaded.run("wait 100");
+    ASSERT_EQ(loaded.status, 0) << loaded.err.str();
+    EXPECT_TRUE(loaded.game.items.rum.visible());
+    EXPECT_FALSE(loaded.game.strip.inventory.shown());
+    EXPECT_EQ(loaded.game.strip.inv.rect().left, core::Strip::kRowStart);
 }
