@@ -13,7 +13,7 @@ namespace core {
 namespace {
 using P = Secret;
 
-bool has(const forms::Control& item) { return item.visible(); }
+bool holds(const forms::Control& item) { return item.visible(); }
 
 const town::ShelfGood* goodOn(const Game& g, const forms::Control& shelf) {
     for (const auto* goods : {&g.tobacconist.goods, &g.pub.goods})
@@ -32,20 +32,20 @@ int priceNow(const Game& g, const forms::Control& shelf) {
 // magazines send the shop's customer away and leave the shopkeeper alone.
 int toTheForest(const Game& g) {
     if (placeFound(g, P::Forest)) return 0;
-    int cost = has(g.items.rum) ? 0 : priceNow(g, g.pub.kuprum);
-    if (g.state.hospitalmanstage < 2 && !has(g.items.cigarety)) cost += priceNow(g, g.tobacconist.kupcigarety);
+    int cost = holds(g.items.rum) ? 0 : priceNow(g, g.pub.kuprum);
+    if (g.state.hospitalmanstage < 2 && !holds(g.items.cigarety)) cost += priceNow(g, g.tobacconist.kupcigarety);
     return cost;
 }
 
 // What the player still needs to buy on the way to the cash machine, or
 // nothing when that way is closed (the card spent or gone).
 std::optional<int> toTheCashMachine(const Game& g) {
-    const bool card = has(g.items.creditcard) || (g.state.edasearched == 0 && has(g.items.knife));
+    const bool card = holds(g.items.creditcard) || (g.state.edasearched == 0 && holds(g.items.knife));
     if (!card) return std::nullopt;
     if (g.state.pindecoded == 1) return 0;
     int cost = 0;
-    if (g.corridor.šéf.visible() && !has(g.items.cigarety)) cost += priceNow(g, g.tobacconist.kupcigarety);
-    if (g.state.edacomputerstage == 0 && !has(g.items.časopis)) cost += priceNow(g, g.tobacconist.kupčasopis);
+    if (g.corridor.šéf.visible() && !holds(g.items.cigarety)) cost += priceNow(g, g.tobacconist.kupcigarety);
+    if (g.state.edacomputerstage == 0 && !holds(g.items.časopis)) cost += priceNow(g, g.tobacconist.kupčasopis);
     return cost;
 }
 }  // namespace
@@ -90,7 +90,7 @@ const std::vector<HintRow>& cashMachineRows() {
     static const std::vector<HintRow> rows = {
         {"cigarettes for the boss, first", Route::Official,
          [](const Game& g) {
-             return g.state.pindecoded == 0 && g.corridor.šéf.visible() && !has(g.items.cigarety);
+             return g.state.pindecoded == 0 && g.corridor.šéf.visible() && !holds(g.items.cigarety);
          },
          "click kupcigarety", {"kupcigarety"}, {P::Tobacconist},
          {N_("Na všechno ti prachy nestačí. Nejdřív si je obstarej jinde: ve fabrice."),

@@ -30,10 +30,10 @@ const WrongDrop kWrongDrops[] = {
     {"bytclear", "sirky", "bytclear"},
 };
 
-struct World {
+struct AidsWorld {
     TempFolder folder;
     SavedWorld w{folder.path, 7};
-    explicit World(bool aids) {
+    explicit AidsWorld(bool aids) {
         w.startUp.Form1.show();
         w.host.setNewcomerAids(aids);
         w.game.actions.applyAids();
@@ -58,19 +58,19 @@ bool isShrug(const std::string& line) {
 TEST(Aids, AWrongDropGetsAShrugOnlyWithTheAidsOn) {
     for (const WrongDrop& d : kWrongDrops) {
         const std::string what = std::string(d.item) + " on " + d.target;
-        World on(true);
+        AidsWorld on(true);
         const core::GameState before = on.w.game.state;
         EXPECT_TRUE(isShrug(on.drop(d))) << what << ": " << on.w.game.text.caption();
         EXPECT_TRUE(on.w.game.state == before) << what << ": the shrug changes nothing else";
 
-        World off(false);
+        AidsWorld off(false);
         const std::string opening = off.w.game.text.caption();
         EXPECT_EQ(off.drop(d), opening) << what << ": without the aids nothing answers";
     }
 }
 
 TEST(Aids, ShrugsTakeTurnsAndNeverStandForAnAnswer) {
-    World on(true);
+    AidsWorld on(true);
     std::set<std::string> heard;
     for (int i = 0; i < 4; ++i) heard.insert(on.drop(kWrongDrops[0]));
     EXPECT_EQ(heard.size(), core::Actions::shrugs().size()) << "each shrug in turn";
@@ -87,7 +87,7 @@ TEST(Aids, ShrugsTakeTurnsAndNeverStandForAnAnswer) {
 
 TEST(Aids, NamesShowAtOnceWithTheAidsOn) {
     for (bool aids : {false, true}) {
-        World world(aids);
+        AidsWorld world(aids);
         Ran r = runIn(world.w, "move 200 380\n");  // over the pillow, and no rest
         ASSERT_EQ(r.status, 0) << r.err;
         const auto tip = world.w.desktop.tooltip();
@@ -98,7 +98,7 @@ TEST(Aids, NamesShowAtOnceWithTheAidsOn) {
 
 // The switch is the menu's, as a player reaches it, and takes effect at once.
 TEST(Aids, TheMenuSwitchesThemOnAndOff) {
-    World world(false);
+    AidsWorld world(false);
     Ran r = runIn(world.w, "menu\nclick nastavení\nclick pomoc\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(world.w.host.newcomerAids());

@@ -15,10 +15,10 @@ const char* const kToTheShop =
     "click přeskoč\nok\nclick podpostelí\ndrop knife polštář\nclick klíče\nclick odejdiBYT\n"
     "click jdinemocnice\nclick promluvchlapnemocnice\nclick odejdiNemocnice\nclick jditrafika\n";
 
-struct Played {
+struct ShortOfMoney {
     TempFolder folder;
     SavedWorld w{folder.path, 7};
-    explicit Played(const std::string& script) {
+    explicit ShortOfMoney(const std::string& script) {
         w.startUp.Form1.show();
         Ran r = runIn(w, script);
         EXPECT_EQ(r.status, 0) << r.err;
@@ -33,7 +33,7 @@ struct Played {
 // The worker got his cigarettes; the cable, the magazine and the matches took
 // the rest, and the rum is out of reach for good.
 TEST(HintsMoney, ADeadEndIsToldWithTheWayOut) {
-    Played p(std::string(kToTheShop) +
+    ShortOfMoney p(std::string(kToTheShop) +
              "click kupcigarety\nclick odejditrafika\nclick jdinemocnice\ndrop cigarety promluvchlapnemocnice\n"
              "click odejdiNemocnice\nclick jditrafika\nclick kupkabel\n");
     EXPECT_EQ(p.w.game.state.money, 150);
@@ -60,7 +60,7 @@ TEST(HintsMoney, ADeadEndIsToldWithTheWayOut) {
 // out of reach, yet the boss takes cigarettes and Eda's card pays out at the
 // cash machine, and the hints go that way, the cigarettes for the boss first.
 TEST(HintsMoney, AMoneySourceIsNamedFirstWhereOneExists) {
-    Played p(std::string(kToTheShop) + "click kupkabel\nclick kupčasopis\n");
+    ShortOfMoney p(std::string(kToTheShop) + "click kupkabel\nclick kupčasopis\n");
     EXPECT_EQ(p.w.game.state.money, 80);
     EXPECT_EQ(core::moneyWay(p.w.game), core::MoneyWay::CashMachineFirst);
     EXPECT_EQ(p.goal(), "cigarettes for the boss, first");

@@ -10,7 +10,7 @@
 using nlohmann::json;
 
 namespace {
-const char* const kSkipIntro = "click přeskoč\nok\n";
+const char* const kSkipToTheSlots = "click přeskoč\nok\n";
 const std::string kNbsp = "\u00a0";
 }  // namespace
 
@@ -33,12 +33,12 @@ TEST(SlotList, EachSlotShowsItsMoney) {
     {
         SavedWorld w(folder.path, 7);
         w.startUp.Form1.show();
-        std::string script = kSkipIntro;
+        std::string script = kSkipToTheSlots;
         for (std::size_t i = 0; i < std::size(cases); ++i)
             script += "set money " + std::to_string(cases[i].money) + "\nsave slot" + std::to_string(i + 1) + "\n";
         ASSERT_EQ(runIn(w, script).status, 0);
     }
-    std::string list = std::string(kSkipIntro) + "set money 5\nmenu\nclick nahrát\n";
+    std::string list = std::string(kSkipToTheSlots) + "set money 5\nmenu\nclick nahrát\n";
     for (std::size_t i = 0; i < std::size(cases); ++i) list += "get datum" + std::to_string(i + 1) + "\n";
     for (bool english : {false, true}) {
         std::optional<catalogue::English> inEnglish;
@@ -103,7 +103,7 @@ TEST(SlotList, DatesAreInThePlayersLocalTime) {
     TempFolder folder;
     SavedWorld w(folder.path, 7);
     w.startUp.Form1.show();
-    Ran r = runIn(w, std::string(kSkipIntro) + "save slot1\nmenu\nclick nahrát\nget datum1\n");
+    Ran r = runIn(w, std::string(kSkipToTheSlots) + "save slot1\nmenu\nclick nahrát\nget datum1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string utc = core::SaveFolder(folder.path).read("slot1").info.date;
     const std::string shown = r.printed().back()["caption"];
