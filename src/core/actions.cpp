@@ -5,12 +5,6 @@
 namespace core {
 
 namespace {
-bool within(const forms::Control* c, const forms::Control& container) {
-    for (; c; c = c->parent())
-        if (c == &container) return true;
-    return false;
-}
-
 void visibility(const forms::Container& box, std::vector<bool>& out) {
     for (const forms::Control* c : box.children()) {
         out.push_back(c->visible());
@@ -40,7 +34,7 @@ Actions::Actions(Game& game) : g(game) {
     };
     g.desktop.afterDrop = [this](forms::Control* target, forms::Control&) {
         // Put back into the strip, or over nothing: no deed to answer.
-        if (!inGame(target) || within(target, g.strip.inventory)) return;
+        if (!inGame(target) || g.strip.contains(target)) return;
         if (!g.platform.newcomerAids() || changed()) return;
         g.narrate(shrugs()[shrugged_++ % shrugs().size()]);
     };
@@ -53,7 +47,7 @@ void Actions::applyAids() {
 bool Actions::inGame(const forms::Control* c) const {
     if (!c || c->form() != &g.hra2) return false;
     // The strip's help, menu and exit buttons are no deed in the story.
-    return !within(c, g.strip.inventory) || within(c, g.strip.inv);
+    return !g.strip.contains(c) || forms::Control::within(c, g.strip.inv);
 }
 
 void Actions::remember() {
@@ -63,13 +57,12 @@ void Actions::remember() {
     stateBefore_ = g.state;
 }
 
-bool Actions::changed() const {
-    auto& now = const_cast<std::vector<bool>&>(now_);
-    now.clear();
-    visibility(g.hra2, now);
+bool Actions::changed() {
+    now_.clear();
+    visibility(g.hra2, now_);
     // Every step of a drop handler narrates, shows or hides something or
     // changes the story: a drop none of them answered left all of it as it was.
-    return now != before_ || g.narrations() != narrationsBefore_ || !(g.state == stateBefore_);
+    return now_ != before_ || g.narrations() != narrationsBefore_ || !(g.state == stateBefore_);
 }
 
 }  // namespace core

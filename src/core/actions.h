@@ -26,7 +26,7 @@ public:
 private:
     bool inGame(const forms::Control* c) const;  // in a place, or an item of the strip
     void remember();                             // what the window shows, before a drop
-    bool changed() const;                        // since remember()
+    bool changed();                              // since remember()
 
     Game& g;
     std::vector<bool> before_;  // every control's visibility, reused drop after drop

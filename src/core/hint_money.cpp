@@ -15,17 +15,19 @@ using P = Secret;
 
 bool holds(const forms::Control& item) { return item.visible(); }
 
-const town::ShelfGood* goodOn(const Game& g, const forms::Control& shelf) {
+// The good of either shop on the shelf picture named `shelf`.
+const town::ShelfGood* goodOn(const Game& g, std::string_view shelf) {
     for (const auto* goods : {&g.tobacconist.goods, &g.pub.goods})
         for (const town::ShelfGood& good : *goods)
-            if (&good.shelf == &shelf) return &good;
+            if (good.shelf.name() == shelf) return &good;
     return nullptr;
 }
 
-// What the good on `shelf` costs now: nothing once its seller is gone.
+// What the good costs now: nothing once its seller is gone.
+int priceNow(const town::ShelfGood& good) { return good.seller.visible() ? good.price : 0; }
 int priceNow(const Game& g, const forms::Control& shelf) {
-    const town::ShelfGood* good = goodOn(g, shelf);
-    return good && good->seller.visible() ? good->price : 0;
+    const town::ShelfGood* good = goodOn(g, shelf.name());
+    return good ? priceNow(*good) : 0;
 }
 
 // What the player still needs to buy on the way to the forest, whose
@@ -54,10 +56,8 @@ bool unaffordable(const Game& g, const HintRow& row) {
     std::string_view action = row.action;
     if (!action.starts_with("click ")) return false;
     action.remove_prefix(6);
-    for (const auto* goods : {&g.tobacconist.goods, &g.pub.goods})
-        for (const town::ShelfGood& good : *goods)
-            if (good.shelf.name() == action) return priceNow(g, good.shelf) > g.state.money;
-    return false;
+    const town::ShelfGood* good = goodOn(g, action);
+    return good && priceNow(*good) > g.state.money;
 }
 
 const std::set<std::string_view> kToTheCashMachine = {

@@ -93,24 +93,16 @@ bool Strip::reachable() const {
     return false;
 }
 
-namespace {
-bool within(const forms::Control* c, const forms::Control& container) {
-    for (; c; c = c->parent())
-        if (c == &container) return true;
-    return false;
-}
-}  // namespace
-
-bool Strip::contains(const forms::Control* c) const { return within(c, inventory); }
+bool Strip::contains(const forms::Control* c) const { return forms::Control::within(c, inventory); }
 
 void Strip::enter(std::optional<forms::Rect> from) {
     inventory.show();
     // The nearest of the strip above where the focus was, else its first item.
     forms::Control* to = from ? forms::neighbour(g.hra2, from, forms::Direction::Up) : nullptr;
-    if (!within(to, inventory)) {
+    if (!contains(to)) {
         to = nullptr;
         for (forms::Control* c : forms::focusable(g.hra2))
-            if (within(c, inventory) && (!to || (within(c, inv) && !within(to, inv)))) to = c;
+            if (contains(c) && (!to || (forms::Control::within(c, inv) && !forms::Control::within(to, inv)))) to = c;
     }
     if (to) g.desktop.focusOn(*to);
 }
@@ -124,7 +116,7 @@ void Strip::leave(std::optional<forms::Rect> from) {
 bool Strip::moveFocus(forms::Control* from, forms::Direction d) {
     if (!reachable()) return false;
     const std::optional<forms::Rect> origin = g.desktop.focusOrigin();
-    const bool inStrip = within(from, inventory);
+    const bool inStrip = contains(from);
     if (!inventory.shown()) {
         // Up past the topmost thing of the scene.
         if (d != forms::Direction::Up || forms::neighbour(g.hra2, origin, d, from)) return false;
@@ -159,7 +151,7 @@ void Strip::moveAlong(forms::Control& from, forms::Direction d) {
         if (item->visible()) items.push_back(item);
     std::ranges::stable_sort(items, {}, [](const forms::Control* c) { return c->rect().left; });
     for (forms::Control* c : forms::focusable(g.hra2))
-        if (within(c, inventory) && !within(c, Picture2)) buttons.push_back(c);
+        if (contains(c) && !forms::Control::within(c, Picture2)) buttons.push_back(c);
     const bool left = d == forms::Direction::Left;
     auto at = std::ranges::find(items, &from);
     if (at == items.end()) {

@@ -7,6 +7,12 @@
 
 namespace forms {
 
+bool Control::within(const Control* c, const Control& container) {
+    for (; c; c = c->parent())
+        if (c == &container) return true;
+    return false;
+}
+
 const char* pointerName(Pointer p) {
     switch (p) {
         case Pointer::Hand: return "hand";

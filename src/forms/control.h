@@ -34,6 +34,8 @@ public:
     const std::string& name() const { return name_; }
     Container* parent() const { return parent_; }
     Form* form() const;
+    // `c` is `container` itself or lies somewhere inside it; false for null.
+    static bool within(const Control* c, const Control& container);
 
     const Rect& rect() const { return rect_; }
     void setRect(Rect r);
