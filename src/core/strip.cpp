@@ -149,11 +149,13 @@ void Strip::moveAlong(forms::Control& from, forms::Direction d) {
     std::vector<forms::Control*> items, buttons;
     for (forms::Control* item : inv.children())
         if (item->visible()) items.push_back(item);
-    std::ranges::stable_sort(items, {}, [](const forms::Control* c) { return c->rect().left; });
+    // Plain std algorithms: the web build's standard library lacks the ranges ones.
+    std::stable_sort(items.begin(), items.end(),
+                     [](const forms::Control* a, const forms::Control* b) { return a->rect().left < b->rect().left; });
     for (forms::Control* c : forms::focusable(g.hra2))
         if (contains(c) && !forms::Control::within(c, Picture2)) buttons.push_back(c);
     const bool left = d == forms::Direction::Left;
-    auto at = std::ranges::find(items, &from);
+    auto at = std::find(items.begin(), items.end(), &from);
     if (at == items.end()) {
         // From a button to the next, and Left past the first into the row.
         if (forms::Control* to = forms::neighbour(buttons, from.rectOnForm(), d, &from)) g.desktop.focusOn(*to);
@@ -224,11 +226,12 @@ int Strip::rowShowing(const forms::Rect& place) const {
 void Strip::scrollPlaces(int count) {
     std::vector<forms::Rect> places;  // left to right
     for (const forms::Control* item : inv.children()) places.push_back(item->rect());
-    std::ranges::stable_sort(places, {}, &forms::Rect::left);
+    std::stable_sort(places.begin(), places.end(),
+                     [](const forms::Rect& a, const forms::Rect& b) { return a.left < b.left; });
     auto row = [this] { return inv.rect().left; };
     for (; count > 0; --count) {
         // The first place that reaches beyond the right end area.
-        auto next = std::ranges::find_if(places, [&](const forms::Rect& p) { return row() + p.left + p.width > viewRight(); });
+        auto next = std::find_if(places.begin(), places.end(), [&](const forms::Rect& p) { return row() + p.left + p.width > viewRight(); });
         if (next != places.end()) setRow(rowShowing(*next));
     }
     for (; count < 0; ++count) {
