@@ -64,8 +64,8 @@ void Game::readNarration() {
     // Turned on, it starts by reading the line as it stands.
     if (!platform.speech()) return spokenNarration_.clear();
     if (desktop.front() != &hra2) return;  // the line lies under the game's picture only
-    if (!fresh && text.caption() == spokenNarration_) return;
-    spokenNarration_ = text.caption();
+    if (!fresh && text.source() == spokenNarration_) return;
+    spokenNarration_ = text.source();
     platform.speak(spokenNarration_);
 }
 
@@ -129,7 +129,7 @@ void Game::Form_Load() {
     state.money = 400;
     state.secretdoornumber = static_cast<std::int32_t>(rnd() * 10000);
     Timer1.setInterval(100);
-    narrate("Zvednul ses ze země, šíleně tě bolí hlava a na obličeji máš zaschlou krev. Musíš sehnat ty prachy!");
+    narrate(N_("Zvednul ses ze země, šíleně tě bolí hlava a na obličeji máš zaschlou krev. Musíš sehnat ty prachy!"));
 }
 
 void Game::Timer1_Timer() { strip.prachy.setText(std::to_string(state.money)); }

@@ -26,7 +26,7 @@ json captureControl(const Control& c) {
         case Control::Kind::PictureBox: j["picture"] = static_cast<const forms::PictureBox&>(c).picture(); break;
         case Control::Kind::Label: {
             const auto& l = static_cast<const forms::Label&>(c);
-            j["caption"] = l.caption();
+            j["caption"] = l.source();
             j["fontSize"] = l.font().size;
             break;
         }

@@ -9,7 +9,7 @@ using forms::Control;
 using forms::Point;
 
 void ScriptHooks::dump(nlohmann::ordered_json& out) {
-    out["narration"] = i18n::translate(g.text.caption());
+    out["narration"] = i18n::translate(g.text.source());
     out["narrationSize"] = g.text.font().size;
     out["money"] = g.state.money;
     out["prachy"] = g.strip.prachy.text();

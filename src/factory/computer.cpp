@@ -24,7 +24,7 @@ void insertFloppy(core::Game& g, const Computer& c, forms::Control& dropped, con
         c.empty.hide();
         g.items.disketa.hide();
     }
-    if (!c.screen.visible()) g.narrate("Nejdřív musíš zapnout počítač.");
+    if (!c.screen.visible()) g.narrate(N_("Nejdřív musíš zapnout počítač."));
 }
 
 void ejectFloppy(core::Game& g, const Computer& c, const char* ejected) {

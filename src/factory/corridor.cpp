@@ -12,30 +12,30 @@ Corridor::Corridor(core::Game& game) : Place(game) {
     auto& s = g.state;
     auto& items = g.items;
 
-    šéf.onClick = [this] { g.narrate("Jentak stojí na chodbě, vypadá podrážděně."); };
+    šéf.onClick = [this] { g.narrate(N_("Jentak stojí na chodbě, vypadá podrážděně.")); };
 
     // The knife does not hurt him; the cigarettes send him to his office for
     // good, and the shop restocks them on the next visit.
     šéf.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
         if (&dropped == &items.knife)
             g.narrate(
-                "Bodnul si ho do břicha, ale ani to necejtil. Tohohle parchanta vodrovnáš jedině bouchačkou.");
+                N_("Bodnul si ho do břicha, ale ani to necejtil. Tohohle parchanta vodrovnáš jedině bouchačkou."));
         if (&dropped == &items.cigarety) {
             g.narrate(
-                "Šéf: Jsem opravdu potěšen, Zděnku! (jakmile to dořekl, vrazil si cígo do držky a odporoučel se "
-                "do kanclu)");
+                N_("Šéf: Jsem opravdu potěšen, Zděnku! (jakmile to dořekl, vrazil si cígo do držky a odporoučel se "
+                "do kanclu)"));
             šéf.hide();
             s.cigarettesbought = 0;
             items.cigarety.hide();
         }
     };
 
-    dveřety.onClick = [this] { g.narrate("Máš zamčeno."); };
+    dveřety.onClick = [this] { g.narrate(N_("Máš zamčeno.")); };
 
     // The keys stay with the hero: they open the craft's keyhole later.
     dveřety.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
         if (&dropped != &items.keys) return;
-        g.narrate("Odemknul sis pracovnu");
+        g.narrate(N_("Odemknul sis pracovnu"));
         dveřety.hide();
         g.play("door.wav");
     };
@@ -44,9 +44,9 @@ Corridor::Corridor(core::Game& game) : Place(game) {
     dveřeeda.onClick = [this] {
         if (šéf.visible())
             g.narrate(
-                "Se zámkem od Edovy pracovny by sis poradil, ale stojí tu šéf, takže by z toho byl průser.");
+                N_("Se zámkem od Edovy pracovny by sis poradil, ale stojí tu šéf, takže by z toho byl průser."));
         if (!šéf.visible()) {
-            g.narrate("Hravě si otevřel dveře Edovy pracovny");
+            g.narrate(N_("Hravě si otevřel dveře Edovy pracovny"));
             dveřeeda.hide();
             g.play("door.wav");
         }

@@ -14,12 +14,12 @@ struct Corridor : core::Place {
     // Its word on the map.
     forms::Hotspot jdifabrika{"jdifabrika", {5400, 5520, 1215, 615}, forms::Pointer::Legs, N_("Jdi do práce")};
     forms::PictureBox šéf{"šéf", {3840, 890, 3630, 6750},
-                          core::thing("šéf", forms::Pointer::Eye, "Jukni na grumpla, ehm na šéfa")};
+                          core::thing("šéf", forms::Pointer::Eye, N_("Jukni na grumpla, ehm na šéfa"))};
     forms::PictureBox dveřeeda{"dveřeeda", {120, 210, 3060, 6825},
-                               core::thing("dveřeeda", forms::Pointer::Hand, "Otevřít dveře do Edovi prcovny")};
+                               core::thing("dveřeeda", forms::Pointer::Hand, N_("Otevřít dveře do Edovi prcovny"))};
     // The same closed door as Eda's, on the right.
     forms::PictureBox dveřety{"dveřety", {8000, 210, 3060, 6825},
-                              core::thing("dveřeeda", forms::Pointer::Hand, "Otevřít dveře do tvojí pracovny")};
+                              core::thing("dveřeeda", forms::Pointer::Hand, N_("Otevřít dveře do tvojí pracovny"))};
 
     // The ways in and out.
     forms::Hotspot odejdifabrika{"odejdifabrika", {0, 7080, 3735, 615}, forms::Pointer::Legs};

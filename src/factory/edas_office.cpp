@@ -19,7 +19,7 @@ EdasOffice::EdasOffice(core::Game& game) : Place(game) {
 
     turnoneda.onClick = [this] {
         monitoreda.show();
-        g.narrate("Zapnul jsi stroj.");
+        g.narrate(N_("Zapnul jsi stroj."));
         turnoffeda.show();
         turnoneda.hide();
         g.play("compstart.wav");
@@ -27,7 +27,7 @@ EdasOffice::EdasOffice(core::Game& game) : Place(game) {
 
     turnoffeda.onClick = [this] { switchOff(g, computer(), N_("Vypnul jsi počítač")); };
 
-    disketovkaedaempty.onClick = [this] { g.narrate("obyčejná disketovka"); };
+    disketovkaedaempty.onClick = [this] { g.narrate(N_("obyčejná disketovka")); };
 
     disketovkaedaempty.onDragDrop = [this](forms::Control& dropped, forms::Point) {
         insertFloppy(g, computer(), dropped, N_("Vložil jsi disketu do disketovky."));
@@ -37,11 +37,11 @@ EdasOffice::EdasOffice(core::Game& game) : Place(game) {
 
     // The modem works whether the computer is on or off; the cable comes and
     // goes any number of times.
-    modem.onClick = [this] { g.narrate("Tak tohle je externí modem - bez kabelu."); };
+    modem.onClick = [this] { g.narrate(N_("Tak tohle je externí modem - bez kabelu.")); };
 
     modem.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
         if (&dropped != &items.kabel) return;
-        g.narrate("Zapojil jsi modem, teď můžeš na internet.");
+        g.narrate(N_("Zapojil jsi modem, teď můžeš na internet."));
         modemon.show();
         items.kabel.hide();
     };
@@ -49,13 +49,13 @@ EdasOffice::EdasOffice(core::Game& game) : Place(game) {
     modemon.onClick = [this, &items] {
         items.kabel.show();
         modemon.hide();
-        g.narrate("vzal sis kabel");
+        g.narrate(N_("vzal sis kabel"));
     };
 
     // The magazine has the decoder's address; the modem is not checked.
     monitoreda.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
         if (&dropped != &items.časopis) return;
-        g.narrate("Takže si to stáhnul...");
+        g.narrate(N_("Takže si to stáhnul..."));
         s.edacomputerstage = 1;
         items.časopis.hide();
     };
@@ -64,16 +64,16 @@ EdasOffice::EdasOffice(core::Game& game) : Place(game) {
     monitoreda.onClick = [this, &s] {
         if (!modemon.visible())
             g.narrate(
-                "Eda má na počítači napsanej PIN ke svý kreditce, jenže zakódovanej, samý klikyháky a nesmyslný "
-                "čísla. Rozluštit se dá jedině programem, kterej by sis musel stáhnout z internetu.");
-        if (modemon.visible()) g.narrate("Teď jsi připojenej na internet, ale nevíš kde to najít.");
-        if (s.edacomputerstage == 2) g.narrate("Na tomhle počítači už je všechno vyřízený.");
+                N_("Eda má na počítači napsanej PIN ke svý kreditce, jenže zakódovanej, samý klikyháky a nesmyslný "
+                "čísla. Rozluštit se dá jedině programem, kterej by sis musel stáhnout z internetu."));
+        if (modemon.visible()) g.narrate(N_("Teď jsi připojenej na internet, ale nevíš kde to najít."));
+        if (s.edacomputerstage == 2) g.narrate(N_("Na tomhle počítači už je všechno vyřízený."));
         if (s.edacomputerstage == 1) {
             g.narrate(
-                "K sakru, bohužel ten program nefunguje. Tenhle počítač je na to moc rychlej - zkus to nahrát na "
-                "tom svym");
+                N_("K sakru, bohužel ten program nefunguje. Tenhle počítač je na to moc rychlej - zkus to nahrát na "
+                "tom svym"));
             if (disketovkaeda.visible()) {
-                g.narrate("Nahrál jsi to na disketu.");
+                g.narrate(N_("Nahrál jsi to na disketu."));
                 s.programdownloaded = 1;
                 s.edacomputerstage = 2;
             }

@@ -16,14 +16,14 @@ struct EdasOffice : core::Place {
     // The plugged-in modem starts at the bare modem's left edge and covers it
     // completely, so no click on a plugged-in modem says the cable is missing.
     forms::PictureBox modemon{"modemon", {3360, 6030, 1185, 1305},
-                              core::thing("modemon", kHand, "Vzít kabel", false)};
+                              core::thing("modemon", kHand, N_("Vzít kabel"), false)};
     // The computer is on exactly while its screen is lit.
     forms::PictureBox monitoreda{"monitoreda", {6940, 3420, 3360, 2355},
-                                 core::thing("monitoreda", kHand, "Použij počítač", false)};
+                                 core::thing("monitoreda", kHand, N_("Použij počítač"), false)};
     forms::PictureBox turnoffeda{"turnoffeda", {5560, 4880, 240, 495},
-                                 core::thing("turnoffeda", kHand, "Vypnout počítač", false)};
+                                 core::thing("turnoffeda", kHand, N_("Vypnout počítač"), false)};
     forms::PictureBox disketovkaeda{"disketovkaeda", {4680, 5150, 870, 225},
-                                    core::thing("disketovkaeda", kHand, "Vyjmout disketu", false)};
+                                    core::thing("disketovkaeda", kHand, N_("Vyjmout disketu"), false)};
     forms::Hotspot modem{"modem", {3360, 6720, 855, 615}, forms::Pointer::Eye, N_("Prohlídnout modem")};
     forms::Hotspot disketovkaedaempty{"disketovkaedaempty", {4680, 5040, 855, 495}, forms::Pointer::Eye,
                                       N_("Prohlídnout díru")};

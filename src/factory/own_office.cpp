@@ -17,25 +17,25 @@ OwnOffice::OwnOffice(core::Game& game) : Place(game) {
     auto& s = g.state;
     auto& items = g.items;
 
-    obraz.onClick = [this] { g.narrate("Toto je obraz tvé drahé matky, je jí asi 207"); };
+    obraz.onClick = [this] { g.narrate(N_("Toto je obraz tvé drahé matky, je jí asi 207")); };
 
     seberdisketu.onClick = [this, &items] {
         seberdisketu.hide();
         items.disketa.show();
-        g.narrate("Chopil ses diskety.");
+        g.narrate(N_("Chopil ses diskety."));
     };
 
     // The old machine starts silently, and slowly.
     turnonty.onClick = [this] {
         monitorty.show();
-        g.narrate("zapnul jsi počítač... po pěti dnech naběhl");
+        g.narrate(N_("zapnul jsi počítač... po pěti dnech naběhl"));
         turnoffty.show();
         turnonty.hide();
     };
 
     turnoffty.onClick = [this] { switchOff(g, computer(), N_("Mašina je vypnuta")); };
 
-    disketovkatyempty.onClick = [this] { g.narrate("Tak sem se strká........ehm... disketa"); };
+    disketovkatyempty.onClick = [this] { g.narrate(N_("Tak sem se strká........ehm... disketa")); };
 
     disketovkatyempty.onDragDrop = [this](forms::Control& dropped, forms::Point) {
         insertFloppy(g, computer(), dropped, N_("Narval jsi disketu do disketovky."));
@@ -45,11 +45,11 @@ OwnOffice::OwnOffice(core::Game& game) : Place(game) {
 
     // Only the old machine runs the decoder; the floppy does not survive it.
     monitorty.onClick = [this, &s, &items] {
-        g.narrate("Na tvém počítači není potřeba nic dělat");
+        g.narrate(N_("Na tvém počítači není potřeba nic dělat"));
         if (disketovkaty.visible()) {
-            if (s.programdownloaded == 0) g.narrate("Disketa je prázdná");
+            if (s.programdownloaded == 0) g.narrate(N_("Disketa je prázdná"));
             if (s.programdownloaded == 1) {
-                g.narrate("Rozluštil jsi Edův pin");
+                g.narrate(N_("Rozluštil jsi Edův pin"));
                 items.pinpapír.show();
                 s.pindecoded = 1;
                 disketovkaty.hide();

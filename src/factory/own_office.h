@@ -15,14 +15,14 @@ struct OwnOffice : core::Place {
     forms::PictureBox tvojepracovnaclear{"tvojepracovnaclear", core::kSceneRect, core::scene("tvojepracovnaclear")};
     // The one floppy of the game starts on this desk.
     forms::PictureBox seberdisketu{"seberdisketu", {4080, 6480, 870, 495},
-                                   core::thing("seberdisketu", kHand, "Seber disketu")};
+                                   core::thing("seberdisketu", kHand, N_("Seber disketu"))};
     // The computer is on exactly while its screen is lit.
     forms::PictureBox monitorty{"monitorty", {7150, 3360, 2640, 2115},
-                                core::thing("monitorty", kHand, "Použij počítač", false)};
+                                core::thing("monitorty", kHand, N_("Použij počítač"), false)};
     forms::PictureBox disketovkaty{"disketovkaty", {7080, 6000, 210, 675},
-                                   core::thing("disketovkaty", kHand, "Vyndej disketu", false)};
+                                   core::thing("disketovkaty", kHand, N_("Vyndej disketu"), false)};
     forms::PictureBox turnoffty{"turnoffty", {9700, 6450, 540, 255},
-                                core::thing("turnoffty", kHand, "Vypni stroj", false)};
+                                core::thing("turnoffty", kHand, N_("Vypni stroj"), false)};
     forms::Hotspot disketovkatyempty{"disketovkatyempty", {6840, 6000, 735, 735}, forms::Pointer::Eye,
                                      N_("Prohlídnout disketovku")};
     forms::Hotspot turnonty{"turnonty", {9720, 6480, 495, 255}, kHand, N_("Zapni stroj")};

@@ -20,7 +20,7 @@ struct Passage : core::Place {
 
     forms::PictureBox loď{"loď", core::kSceneRect, core::scene("loď")};
     // The burning Earth is drawn exactly over the Earth in the craft's window.
-    forms::PictureBox země{"země", {2040, 840, 4980, 4845}, core::thing("země", forms::Pointer::Hand, "...DÁL...", false)};
+    forms::PictureBox země{"země", {2040, 840, 4980, 4845}, core::thing("země", forms::Pointer::Hand, N_("...DÁL..."), false)};
     forms::Hotspot klíčovádíra{"klíčovádíra", {10560, 1320, 1095, 1335}, forms::Pointer::Eye, N_("Prohlédnout")};
 
     void connect() override;

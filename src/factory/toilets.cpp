@@ -53,11 +53,11 @@ void Toilets::wireFrontRoom() {
     auto& s = g.state;
     auto& items = g.items;
 
-    zrcadlo.onClick = [this] { g.narrate("Pěkně zasviněný zrcadlo"); };
+    zrcadlo.onClick = [this] { g.narrate(N_("Pěkně zasviněný zrcadlo")); };
     // The window cleaner stays in the strip: the bottle is far from empty.
     zrcadlo.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
         if (&dropped != &items.okena) return;
-        g.narrate("Smyl jsi špínu ze zrcadla, hle!");
+        g.narrate(N_("Smyl jsi špínu ze zrcadla, hle!"));
         zrcadlo.hide();
         zrcadloclean.show();
     };
@@ -65,32 +65,32 @@ void Toilets::wireFrontRoom() {
     // One turn of the tap both tells and does the washing.
     kohoutek.onClick = [this, &s] {
         if (s.shirtdirty == 0)
-            g.narrate("když otočíš kohoutkem, začne vytékat chcánkově zabarvená voda... dalo by s ní umejt");
+            g.narrate(N_("když otočíš kohoutkem, začne vytékat chcánkově zabarvená voda... dalo by s ní umejt"));
         if (s.shirtdirty == 1) {
-            g.narrate("umyl sis triko od somrákových zvratků.");
+            g.narrate(N_("umyl sis triko od somrákových zvratků."));
             s.shirtdirty = 0;
         }
     };
 
-    výkal.onClick = [this] { g.narrate("výkalová frajeřina"); };
-    walloffame.onClick = [this] { g.narrate("WALL OF FAME"); };
+    výkal.onClick = [this] { g.narrate(N_("výkalová frajeřina")); };
+    walloffame.onClick = [this] { g.narrate(N_("WALL OF FAME")); };
 }
 
 void Toilets::wireCabins() {
     auto& items = g.items;
 
-    dveře1.onClick = [this] { g.narrate("Ty dveře jsou zavřený"); };
+    dveře1.onClick = [this] { g.narrate(N_("Ty dveře jsou zavřený")); };
     dveře1.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.keys) g.narrate("Vidíš tu snad někde zámek ?");
+        if (&dropped == &items.keys) g.narrate(N_("Vidíš tu snad někde zámek ?"));
     };
 
-    otvor.onClick = [this] { g.narrate("Podivný otvor"); };
+    otvor.onClick = [this] { g.narrate(N_("Podivný otvor")); };
     // Only the special card fits the hole, and it stays inside.
     otvor.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
         if (&dropped != &items.kartaspecial) return;
         dveře1.hide();
         dveřesecret.show();
-        g.narrate("Vložil jsi kartu do otvoru a dveře se jako zázrakem otevřely.");
+        g.narrate(N_("Vložil jsi kartu do otvoru a dveře se jako zázrakem otevřely."));
         g.play("door.wav");
         items.kartaspecial.hide();
     };
@@ -98,17 +98,17 @@ void Toilets::wireCabins() {
     dveře2.onClick = [this] {
         dveře2.hide();
         g.narrate(
-            "Otevřel jsi dveře a kabinka je prázdná. Vysmívá se ti z ní jen zasviněná mísa a čerstvý hovno, "
-            "co tu po sobě někdo nechal.");
+            N_("Otevřel jsi dveře a kabinka je prázdná. Vysmívá se ti z ní jen zasviněná mísa a čerstvý hovno, "
+            "co tu po sobě někdo nechal."));
         g.play("door.wav");
     };
     hajzl.onClick = [this] {
-        g.narrate("Náramně sis ulevil do mísy (ne jako nějaký prase, který se vysere vedle mísy).");
+        g.narrate(N_("Náramně sis ulevil do mísy (ne jako nějaký prase, který se vysere vedle mísy)."));
     };
 
     dveře3.onClick = [this] {
         dveře3.hide();
-        g.narrate("Otevřel jsi dveře. Na hajzlíku sedí nějaký chlapisko. Čte si noviny a ani si tě nevšimnul.");
+        g.narrate(N_("Otevřel jsi dveře. Na hajzlíku sedí nějaký chlapisko. Čte si noviny a ani si tě nevšimnul."));
         g.play("door.wav");
     };
 }
@@ -119,22 +119,22 @@ void Toilets::wireEda() {
 
     edahajzly.onClick = [this] {
         g.narrate(
-            "Chlápek si otevřených dveří vůbec nevšímá a v klidu si čte dál. Teprve teď poznáváš Edu, "
-            "svýho kolegu z fabriky. Na fabrice jsou hajzly zase rozbitý, tak si sem chodí ulevit.");
+            N_("Chlápek si otevřených dveří vůbec nevšímá a v klidu si čte dál. Teprve teď poznáváš Edu, "
+            "svýho kolegu z fabriky. Na fabrice jsou hajzly zase rozbitý, tak si sem chodí ulevit."));
     };
     // Killing Eda changes nothing else in the game; the knife is kept.
     edahajzly.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
         if (&dropped != &items.knife) return;
-        g.narrate("Zaříznul si ho jak čuně.");
+        g.narrate(N_("Zaříznul si ho jak čuně."));
         edadeath.show();
         edahajzly.hide();
         g.play("stab.wav");
     };
     // Every step sees `edasearched` as it was before the search.
     edadeath.onClick = [this, &s, &items] {
-        if (s.edasearched == 1) g.narrate("Už u sebe nic nemá.");
+        if (s.edasearched == 1) g.narrate(N_("Už u sebe nic nemá."));
         if (s.edasearched == 0) {
-            g.narrate("Prohledal jsi ho a našel jsi u něj kreditku.");
+            g.narrate(N_("Prohledal jsi ho a našel jsi u něj kreditku."));
             items.creditcard.show();
             s.edasearched = 1;
         }
@@ -145,11 +145,11 @@ void Toilets::wireSecretDoor() {
     auto& s = g.state;
     auto& items = g.items;
 
-    dveřesecret.onClick = [this] { g.narrate("Dveře nejdou otevřít"); };
-    secretdveřeOKNO.onClick = [this] { g.narrate("Tabulka je něčim zaprasená, takže jí nemůžeš přečíst"); };
+    dveřesecret.onClick = [this] { g.narrate(N_("Dveře nejdou otevřít")); };
+    secretdveřeOKNO.onClick = [this] { g.narrate(N_("Tabulka je něčim zaprasená, takže jí nemůžeš přečíst")); };
     secretdveřeOKNO.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
         if (&dropped != &items.okena) return;
-        g.narrate("Pomocí okeny si smyl tu špínu (doma to nezkoušejte)");
+        g.narrate(N_("Pomocí okeny si smyl tu špínu (doma to nezkoušejte)"));
         secretdveřeOKNO.hide();
         secretdveřeOKNOclean.show();
     };

@@ -20,7 +20,7 @@ struct Toilets : core::Place {
     forms::Hotspot jdiwc{"jdiwc", {5040, 4200, 2055, 615}, forms::Pointer::Legs, N_("Jdi se vysrat")};
     // The smeared mirror covers the clean one, where the hero's face is drawn.
     forms::PictureBox zrcadlo{"zrcadlo", {600, 600, 2895, 3645},
-                              core::thing("zrcadlo", kEye, "Prohlédnout špýnavé zrcadlo")};
+                              core::thing("zrcadlo", kEye, N_("Prohlédnout špýnavé zrcadlo"))};
     forms::Hotspot zrcadloclean{"zrcadloclean", {840, 840, 2535, 3255}, kEye, N_("Prohlédnou svoji podobu")};
     forms::Hotspot kohoutek{"kohoutek", {1680, 4200, 855, 615}, kHand, N_("Použít kohoutek")};
     forms::Hotspot výkal{"výkal", {9840, 5520, 495, 855}, kEye, N_("prohlédnout otisk")};
@@ -28,20 +28,20 @@ struct Toilets : core::Place {
 
     // The back room. Each closed door covers what stands in its cabin.
     forms::PictureBox wc2clear{"wc2clear", core::kSceneRect, core::scene("wc2clear")};
-    forms::PictureBox dveře1{"dveře1", {400, 730, 3435, 6570}, core::thing("dveře1", kHand, "Otevřít 1. dweře")};
+    forms::PictureBox dveře1{"dveře1", {400, 730, 3435, 6570}, core::thing("dveře1", kHand, N_("Otevřít 1. dweře"))};
     forms::Hotspot otvor{"otvor", {2400, 5160, 495, 855}, kEye, N_("Prohlédni si dírku")};
     // The secret door takes the first door's place once the special card opens it.
     forms::PictureBox dveřesecret{"dveřesecret", {390, 730, 3465, 6570},
-                                  core::thing("dveřesecret", kHand, "Otevřít tajné dveře", false)};
+                                  core::thing("dveřesecret", kHand, N_("Otevřít tajné dveře"), false)};
     forms::PictureBox secretdveřeOKNO{"secretdveřeOKNO", {640, 480, 2370, 1125},
-                                      core::thing("secretdveřeOKNO", kEye, "Prohlédnout tabulku")};
+                                      core::thing("secretdveřeOKNO", kEye, N_("Prohlédnout tabulku"))};
     forms::Hotspot secretdveřeOKNOclean{"secretdveřeOKNOclean", {720, 600, 2175, 855}, kEye,
-                                        "Prohlédnout tabulku", false};
-    forms::PictureBox dveře2{"dveře2", {4200, 780, 3510, 6525}, core::thing("dveře2", kHand, "otevřít 2. dveře")};
+                                        N_("Prohlédnout tabulku"), false};
+    forms::PictureBox dveře2{"dveře2", {4200, 780, 3510, 6525}, core::thing("dveře2", kHand, N_("otevřít 2. dveře"))};
     // The third door is the second one's picture again.
-    forms::PictureBox dveře3{"dveře3", {8060, 780, 3510, 6525}, core::thing("dveře2", kHand, "otevřít 3. dveře")};
+    forms::PictureBox dveře3{"dveře3", {8060, 780, 3510, 6525}, core::thing("dveře2", kHand, N_("otevřít 3. dveře"))};
     forms::PictureBox edadeath{"edadeath", {8080, 1720, 3480, 5745},
-                               core::thing("edadeath", kEye, "Prošacowat Edu", false)};
+                               core::thing("edadeath", kEye, N_("Prošacowat Edu"), false)};
     forms::Hotspot hajzl{"hajzl", {5160, 2880, 1575, 4095}, kHand, N_("vykonat potřebu")};
     forms::Hotspot edahajzly{"edahajzly", {8400, 2040, 2775, 5175}, kEye, N_("Prohlídnout chlapa")};
 

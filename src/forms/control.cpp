@@ -122,15 +122,17 @@ Label::Label(std::string name, Rect rect, LabelProps props)
     setVisible(props.visible);
 }
 
+Caption::Caption(std::string set) : source(std::move(set)), text(source.substr(0, source.find('\0'))) {}
+
 void Label::setCaption(std::string caption) {
-    if (caption == caption_) return;
-    caption_ = std::move(caption);
+    if (caption == caption_.source) return;
+    caption_ = Caption(std::move(caption));
     invalidate();
 }
 
 void Button::setCaption(std::string caption) {
-    if (caption == caption_) return;
-    caption_ = std::move(caption);
+    if (caption == caption_.source) return;
+    caption_ = Caption(std::move(caption));
     invalidate();
 }
 

@@ -141,6 +141,14 @@ public:
     Kind kind() const override { return Kind::Hotspot; }
 };
 
+// A caption as set (`source`) and the text it shows in Czech (`text`): the
+// part before the first NUL, which is all of it unless it was composed.
+struct Caption {
+    explicit Caption(std::string set = {});
+    std::string source;
+    std::string text;
+};
+
 struct LabelProps {
     std::string caption;
     Font font{};
@@ -157,7 +165,11 @@ public:
     Label(std::string name, Rect rect, LabelProps props = {});
     Kind kind() const override { return Kind::Label; }
 
-    const std::string& caption() const { return caption_; }
+    // The text itself; a composed text (i18n::compose) carries after a NUL
+    // what it was made of, which the painter translates: source() is the
+    // whole caption as it was set.
+    const std::string& caption() const { return caption_.text; }
+    const std::string& source() const { return caption_.source; }
     void setCaption(std::string caption);
     const Font& font() const { return font_; }
     void setFontSize(double points);
@@ -170,7 +182,7 @@ public:
     bool mayGrow = false;
 
 private:
-    std::string caption_;
+    Caption caption_;
     Font font_;
     Color fore_;
     std::optional<Color> back_;
@@ -184,13 +196,14 @@ public:
     Button(std::string name, Rect rect, std::string caption, Font font = {},
            Color face = colors::buttonFace);
     Kind kind() const override { return Kind::Button; }
-    const std::string& caption() const { return caption_; }
+    const std::string& caption() const { return caption_.text; }
+    const std::string& source() const { return caption_.source; }
     void setCaption(std::string caption);
     const Font& font() const { return font_; }
     Color face() const { return face_; }
 
 private:
-    std::string caption_;
+    Caption caption_;
     Font font_;
     Color face_;
 };

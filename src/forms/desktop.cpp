@@ -289,7 +289,7 @@ bool Desktop::focusOn(Control& c) {
     invalidate();
     // Read aloud as the tool-tip shows it, or a button's own words.
     if (!c.tooltip.empty()) announce(c.tooltip);
-    else if (c.kind() == Control::Kind::Button) announce(static_cast<Button&>(c).caption());
+    else if (c.kind() == Control::Kind::Button) announce(static_cast<Button&>(c).source());
     return true;
 }
 

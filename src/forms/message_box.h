@@ -50,7 +50,7 @@ public:
     void setUp(Host& host, const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
                const BoxButton* side = nullptr);
 
-    const std::string& text() const { return text_.caption(); }
+    const std::string& text() const { return text_.source(); }
     // The buttons in use, from left to right.
     std::vector<Button*> buttons() const;
     // What happens when the button `index` is pressed.

@@ -11,19 +11,19 @@ struct Endings : core::Place {
     static constexpr forms::Rect kWholeWindow{0, 0, 12000, 9000};
     static constexpr forms::Font kCaptionFont{.size = 9.75, .bold = true};
 
-    forms::PictureBox outro1{"outro1", kWholeWindow, core::thing("outro1", forms::Pointer::Legs, "...DÁL...", false)};
+    forms::PictureBox outro1{"outro1", kWholeWindow, core::thing("outro1", forms::Pointer::Legs, N_("...DÁL..."), false)};
     forms::Label Label3{"Label3", {960, 7560, 9735, 975},
                         {.font = kCaptionFont, .fore = {255, 255, 128}, .back = forms::colors::grayText}};
-    forms::PictureBox outro2{"outro2", kWholeWindow, core::thing("outro2", forms::Pointer::Legs, "...DÁL...", false)};
+    forms::PictureBox outro2{"outro2", kWholeWindow, core::thing("outro2", forms::Pointer::Legs, N_("...DÁL..."), false)};
     forms::Label Label4{"Label4", {120, 5280, 7335, 1215},
                         {.font = kCaptionFont, .fore = {64, 64, 64}, .back = forms::Color{255, 224, 192}}};
     forms::PictureBox theend{"theend", {0, 0, 12015, 7695},
                              {.picture = "theend", .pointer = forms::Pointer::Legs, .tooltip = N_("KONEC"),
                               .visible = false, .background = forms::colors::black}};
     forms::PictureBox outrospecial{"outrospecial", core::kSceneRect,
-                                   core::thing("outrospecial", forms::Pointer::Legs, "KONEC", false)};
-    forms::PictureBox chycen{"chycen", core::kSceneRect, core::thing("chycen", forms::Pointer::Legs, "KONEC", false)};
-    forms::PictureBox mrtev{"mrtev", core::kSceneRect, core::thing("mrtev", forms::Pointer::Legs, "KONEC", false)};
+                                   core::thing("outrospecial", forms::Pointer::Legs, N_("KONEC"), false)};
+    forms::PictureBox chycen{"chycen", core::kSceneRect, core::thing("chycen", forms::Pointer::Legs, N_("KONEC"), false)};
+    forms::PictureBox mrtev{"mrtev", core::kSceneRect, core::thing("mrtev", forms::Pointer::Legs, N_("KONEC"), false)};
     // How many hints the player took, on every screen a game ends with.
     forms::Label nápovědytheend{"nápovědytheend", {600, 7080, 10800, 390}, hintsCaption()};
     forms::Label nápovědychycen{"nápovědychycen", {600, 7080, 10800, 390}, hintsCaption()};

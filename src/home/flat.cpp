@@ -26,24 +26,24 @@ Flat::Flat(core::Game& game) : Place(game) {
     auto& s = g.state;
     auto& items = g.items;
 
-    polštář.onClick = [this] { g.narrate("Obyčejnej žlutej polštář. Koupil si ho v bazaru pro teplouše."); };
+    polštář.onClick = [this] { g.narrate(N_("Obyčejnej žlutej polštář. Koupil si ho v bazaru pro teplouše.")); };
 
     polštář.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
         if (&dropped != &items.knife) return;
-        g.narrate("Proříznul si svůj oblíbený žlutý polštář a vně našel ukrytých 500Kč");
+        g.narrate(N_("Proříznul si svůj oblíbený žlutý polštář a vně našel ukrytých 500Kč"));
         polštářp.show();
         polštář.hide();
         s.money = s.money + 500;
     };
 
-    polštářp.onClick = [this] { g.narrate("Tohle je díra kterou si vyříznul. Už v ní nic není...."); };
+    polštářp.onClick = [this] { g.narrate(N_("Tohle je díra kterou si vyříznul. Už v ní nic není....")); };
 
     podpostelí.onClick = [this, &s, &items] {
-        if (s.knifefound == 1) g.narrate("Ať hledáš jak hledáš, nenacházíš nic než chuchvalce špíny.");
+        if (s.knifefound == 1) g.narrate(N_("Ať hledáš jak hledáš, nenacházíš nic než chuchvalce špíny."));
         if (s.knifefound == 0) {
             g.narrate(
-                "Pod postelí jsi našel nůž. Vůbec netušíš, jak se tam dostal. Asi jsi ho tam zašantročil při "
-                "epileptickým záchvatu.");
+                N_("Pod postelí jsi našel nůž. Vůbec netušíš, jak se tam dostal. Asi jsi ho tam zašantročil při "
+                "epileptickým záchvatu."));
             items.knife.show();
             s.knifefound = 1;
         }
@@ -51,32 +51,32 @@ Flat::Flat(core::Game& game) : Place(game) {
 
     klíče.onClick = [this, &items] {
         g.narrate(
-            "Sebral jsi klíče. Je mezi nima klíč od bytu, klíč od tvojí kanceláře a ještě jeden, co vůbec "
-            "nevíš, kam patří.");
+            N_("Sebral jsi klíče. Je mezi nima klíč od bytu, klíč od tvojí kanceláře a ještě jeden, co vůbec "
+            "nevíš, kam patří."));
         klíče.hide();
         items.keys.show();
     };
 
     tydlifun.onClick = [this] {
-        g.narrate("tohle je tvůj telekomunikační přísroj. Ze záhadných důvodů nefunguje.");
+        g.narrate(N_("tohle je tvůj telekomunikační přísroj. Ze záhadných důvodů nefunguje."));
     };
 
     tydlifun.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
         if (&dropped != &items.kabel) return;
-        g.narrate("Zpravil jsi telefon.");
+        g.narrate(N_("Zpravil jsi telefon."));
         tydlifunon.show();
         items.kabel.hide();
     };
 
     seberkabel.onClick = [this, &items] {
         items.kabel.show();
-        g.narrate("Vzal jsi telefonní kabel.");
+        g.narrate(N_("Vzal jsi telefonní kabel."));
         tydlifunon.hide();
     };
 
     použijtelefon.onClick = [this] {
         telefonování.show();
-        g.narrate("Nyní můžeš telefonovat.");
+        g.narrate(N_("Nyní můžeš telefonovat."));
     };
 
     // The two papers in the strip are read, not used.
@@ -84,7 +84,7 @@ Flat::Flat(core::Game& game) : Place(game) {
         g.narrate(i18n::compose(N_("Na papírku je napsáno telefonní číslo:%s"), std::to_string(s.hangmannumber)));
     };
     items.pinpapír.onClick = [this] {
-        g.narrate("S tímto papírkem není třeba manipulovat. Stačí ho mít v inventáři.");
+        g.narrate(N_("S tímto papírkem není třeba manipulovat. Stačí ho mít v inventáři."));
     };
 
     // The ways in and out come last: beneath every other hotspot of the scene.
@@ -103,7 +103,7 @@ void Flat::connect() {
         if (s.money < kDebt) {
             bytclear.show();
             map.mapa.hide();
-            g.narrate("Přišel jsi domů... je tu smrad");
+            g.narrate(N_("Přišel jsi domů... je tu smrad"));
         }
         if (s.money >= kDebt) {
             map.mapa.hide();

@@ -19,8 +19,8 @@ struct Flat : core::Place {
     forms::Hotspot seberkabel{"seberkabel", {0, 600, 855, 2055}, forms::Pointer::Hand, N_("Seber kabel")};
     forms::Hotspot použijtelefon{"použijtelefon", {1080, 120, 975, 615}, forms::Pointer::Hand, N_("Telefonuj...")};
     forms::PictureBox polštářp{"polštářp", {2760, 5640, 990, 285},
-                               core::thing("polštářp", forms::Pointer::Eye, "prohlídnout zdířku", false)};
-    forms::PictureBox klíče{"klíče", {2280, 5040, 345, 285}, core::thing("klíče", forms::Pointer::Hand, "seber klíče")};
+                               core::thing("polštářp", forms::Pointer::Eye, N_("prohlídnout zdířku"), false)};
+    forms::PictureBox klíče{"klíče", {2280, 5040, 345, 285}, core::thing("klíče", forms::Pointer::Hand, N_("seber klíče"))};
     forms::Hotspot tydlifun{"tydlifun", {1080, 4800, 1095, 495}, forms::Pointer::Hand, N_("Použij telefon")};
     forms::Hotspot polštář{"polštář", {2520, 5400, 1455, 615}, forms::Pointer::Eye, N_("juknout na polštář")};
     forms::Hotspot podpostelí{"podpostelí", {3240, 6600, 4575, 615}, forms::Pointer::Eye, N_("jukni pod postel")};

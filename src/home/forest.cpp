@@ -14,11 +14,11 @@ Forest::Forest(core::Game& game) : Place(game) {
     auto& s = g.state;
     auto& items = g.items;
 
-    oběšenec.onClick = [this] { g.narrate("Je nehumální šacovat ho když visí...."); };
+    oběšenec.onClick = [this] { g.narrate(N_("Je nehumální šacovat ho když visí....")); };
 
     oběšenec.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
         if (&dropped != &items.knife) return;
-        g.narrate("Odříznul jsi toho nebožáka, jeho bezvládné tělo plesklo o zem jako šunka.");
+        g.narrate(N_("Odříznul jsi toho nebožáka, jeho bezvládné tělo plesklo o zem jako šunka."));
         oběšenec.hide();
         oběšeneczem.show();
     };
@@ -27,11 +27,11 @@ Forest::Forest(core::Game& game) : Place(game) {
     // not on the search: once the envelope is sold, the knife is refused again.
     oběšeneczem.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
         if (&dropped != &items.knife) return;
-        if (!items.obálka.visible()) g.narrate("Nejdřív ho prohledej.");
+        if (!items.obálka.visible()) g.narrate(N_("Nejdřív ho prohledej."));
         if (items.obálka.visible()) {
-            if (oběšenecvyvrhnut.visible()) g.narrate("Už jsi ho vyvrhnul.");
+            if (oběšenecvyvrhnut.visible()) g.narrate(N_("Už jsi ho vyvrhnul."));
             if (!oběšenecvyvrhnut.visible()) {
-                g.narrate("Vyvrhnul jsi ho.");
+                g.narrate(N_("Vyvrhnul jsi ho."));
                 oběšenecvyvrhnut.show();
             }
         }
@@ -84,9 +84,9 @@ void Forest::connect() {
         map.mapa.hide();
         if (oběšenec.visible())
             g.narrate(
-                "Došel jsi na místo v lese, o kterým ti vykládal somrák. Vzduch je tu vlhkej a zatuchlej, na "
-                "větvi se houpe nějakej chlap a u jednoho stromu se válí hromada pornočasopisů.");
-        if (!oběšenec.visible()) g.narrate("Stojíš v lese, na zemi tleje mršina.");
+                N_("Došel jsi na místo v lese, o kterým ti vykládal somrák. Vzduch je tu vlhkej a zatuchlej, na "
+                "větvi se houpe nějakej chlap a u jednoho stromu se válí hromada pornočasopisů."));
+        if (!oběšenec.visible()) g.narrate(N_("Stojíš v lese, na zemi tleje mršina."));
     };
 }
 

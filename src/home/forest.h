@@ -12,15 +12,15 @@ struct Forest : core::Place {
     forms::PictureBox lesclear{"lesclear", {0, 0, 12015, 7620}, core::scene("lesclear")};
     // Its word on the map, glowing once the bum has told of the forest.
     forms::PictureBox jdiles{"jdiles", {5640, 1800, 765, 555},
-                             core::thing("jdiles", forms::Pointer::Legs, "jdi do lesa pralesa", false)};
+                             core::thing("jdiles", forms::Pointer::Legs, N_("jdi do lesa pralesa"), false)};
     // The body lies where the hanging man's feet were; his opened belly is drawn inside it.
     forms::PictureBox oběšeneczem{"oběšeneczem", {4200, 3840, 3990, 3765},
-                                  core::thing("oběšeneczem", forms::Pointer::Eye, "Prohledat umrlce", false)};
+                                  core::thing("oběšeneczem", forms::Pointer::Eye, N_("Prohledat umrlce"), false)};
     forms::PictureBox oběšenecvyvrhnut{
         "oběšenecvyvrhnut", {1800, 1200, 1350, 1575},
-        core::thing("oběšenecvyvrhnut", forms::Pointer::Eye, "Prošacovat orgány", false)};
+        core::thing("oběšenecvyvrhnut", forms::Pointer::Eye, N_("Prošacovat orgány"), false)};
     forms::PictureBox oběšenec{"oběšenec", {5070, 1140, 2430, 6315},
-                               core::thing("oběšenec", forms::Pointer::Eye, "Prošacovat oběšence")};
+                               core::thing("oběšenec", forms::Pointer::Eye, N_("Prošacovat oběšence"))};
     forms::Hotspot hromada{"hromada", {8760, 1560, 2655, 2535}, forms::Pointer::Eye, N_("Prohledej hromadu")};
 
     forms::Hotspot odejdiles{"odejdiles", {9360, 6120, 2655, 1575}, forms::Pointer::Legs, N_("Odejdi z lesa pralesa")};

@@ -67,7 +67,7 @@ void Telephone::Command1_Click() {
     auto& items = g.items;
     const std::string t = číslotelefon.text();
 
-    g.narrate("Nikam jsi se nedovolal.");
+    g.narrate(N_("Nikam jsi se nedovolal."));
     if (dials(t, s.hangmannumber)) {
         g.narrate(kHangmanCall);
         g.pub.chlappředhospodou.show();
@@ -75,26 +75,26 @@ void Telephone::Command1_Click() {
         s.hangmannumber = s.hangmannumber - 396;
     }
     if (dials(t, s.secretdoornumber)) {
-        g.narrate("Mluvil na tebe neznámý hlas. Dveře jsou otevřeny.");
+        g.narrate(N_("Mluvil na tebe neznámý hlas. Dveře jsou otevřeny."));
         g.toilets.dveřesecret.hide();
         s.secretdoornumber = s.secretdoornumber - 256;
     }
     if (t == "mrakodrapovka") {
         items.kartaspecial.show();
-        g.narrate("Máš speciální kartu.");
+        g.narrate(N_("Máš speciální kartu."));
         items.creditcard.hide();
     }
     if (t == "hrnecbezucha") {
         g.endings.prasárna.show();
         g.flat.bytclear.hide();
-        g.narrate("!SPECIAL zavzpomínal jsi na chvíle který se udály na tvojí pohovce SPECIAL!");
+        g.narrate(N_("!SPECIAL zavzpomínal jsi na chvíle který se udály na tvojí pohovce SPECIAL!"));
     }
-    if (t == "zelenypavoukvlak") g.narrate("www.zelenypavouk-band.example");
-    if (t == "kamenolomvrchy") g.narrate("www.kamenolom-rock.example");
+    if (t == "zelenypavoukvlak") g.narrate(N_("www.zelenypavouk-band.example"));
+    if (t == "kamenolomvrchy") g.narrate(N_("www.kamenolom-rock.example"));
     for (const Greeting& greeting : kGreetings)
         if (t == greeting.word) g.narrate(greeting.reply);
     if (t == "444modrakocicasnih444") {
-        g.narrate("Někde ve městě se zjevil šotek. Zkus mu nabídnout něco dobrýho a on ti prozradí tajemství.");
+        g.narrate(N_("Někde ve městě se zjevil šotek. Zkus mu nabídnout něco dobrýho a on ti prozradí tajemství."));
         g.pub.šotek.show();
     }
     if (t == "tyrk") {

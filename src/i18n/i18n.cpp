@@ -3,6 +3,7 @@
 #include <libintl.h>
 
 #include <clocale>
+#include <cstring>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -17,7 +18,6 @@ struct Catalogue {
     std::mutex mutex;
     Language language = Language::Czech;
     bool bound = false;
-    std::vector<std::string> patterns;  // composed messages met so far
 };
 
 Catalogue& catalogue() {
@@ -77,37 +77,80 @@ Language language() {
     return c.language;
 }
 
-std::string translate(std::string_view czech) {
-    Catalogue& c = catalogue();
-    std::lock_guard lock(c.mutex);
-    std::string text(czech);
-    // gettext("") is the catalogue's header, never a text.
-    if (c.language == Language::Czech || !c.bound || text.empty()) return text;
-    if (auto english = lookUp(text)) return *english;
-    for (const std::string& pattern : c.patterns) {
-        std::size_t at = pattern.find("%s");
-        std::string_view prefix = std::string_view(pattern).substr(0, at), suffix = std::string_view(pattern).substr(at + 2);
-        if (text.size() < prefix.size() + suffix.size() || !text.starts_with(prefix) || !text.ends_with(suffix))
-            continue;
-        auto english = lookUp(pattern);
-        std::size_t slot = english ? english->find("%s") : std::string::npos;
-        if (slot == std::string::npos) continue;
-        english->replace(slot, 2, text.substr(prefix.size(), text.size() - prefix.size() - suffix.size()));
-        return *english;
-    }
-    return text;
+namespace {
+// A composed text carries its pattern with each %s written as this one
+// character, so that the finished text holds no "%s" a reader could take
+// for an unfilled place.
+constexpr const char* kPlace = "\x1A";
+
+std::string withPlaces(std::string pattern, const char* from, const char* to) {
+    for (std::size_t at = 0; (at = pattern.find(from, at)) != std::string::npos; at += std::strlen(to))
+        pattern.replace(at, std::strlen(from), to);
+    return pattern;
 }
 
-std::string compose(const char* pattern, std::string_view value) {
-    std::string p(pattern), text = p;
-    std::size_t at = p.find("%s");
-    if (at == std::string::npos) return text;
-    text.replace(at, 2, value);
+// A composed text's parts: the Czech text, the pattern and the values.
+std::vector<std::string_view> parts(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (std::size_t at; (at = text.find('\0')) != std::string_view::npos; text.remove_prefix(at + 1))
+        out.push_back(text.substr(0, at));
+    out.push_back(text);
+    return out;
+}
+
+// `pattern` with its %s places filled in order; nullopt when the number of
+// places is not the number of values (a catalogue that lost one).
+std::optional<std::string> fill(std::string pattern, const std::vector<std::string>& values) {
+    std::size_t from = 0;
+    for (const std::string& value : values) {
+        std::size_t at = pattern.find("%s", from);
+        if (at == std::string::npos) return std::nullopt;
+        pattern.replace(at, 2, value);
+        from = at + value.size();
+    }
+    if (pattern.find("%s", from) != std::string::npos) return std::nullopt;
+    return pattern;
+}
+}  // namespace
+
+std::string_view czech(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+std::string translate(std::string_view text) {
+    std::vector<std::string_view> p = parts(text);
+    if (p.size() >= 2) {
+        std::vector<std::string> values;
+        for (std::size_t i = 2; i < p.size(); ++i) values.push_back(translate(p[i]));
+        if (language() != Language::Czech)
+            if (auto shown = fill(translate(withPlaces(std::string(p[1]), kPlace, "%s")), values)) return *shown;
+        return std::string(p[0]);
+    }
     Catalogue& c = catalogue();
     std::lock_guard lock(c.mutex);
-    bool known = false;
-    for (const std::string& q : c.patterns) known = known || q == p;
-    if (!known) c.patterns.push_back(std::move(p));
+    // gettext("") is the catalogue's header, never a text.
+    if (c.language == Language::Czech || !c.bound || text.empty()) return std::string(text);
+    if (auto english = lookUp(std::string(text))) return *english;
+    return std::string(text);
+}
+
+std::string money(std::int64_t kc) {
+    const char* thousands = language() == Language::English ? "," : "\u00a0";
+    const std::string digits = std::to_string(kc < 0 ? -kc : kc);
+    std::string text = kc < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += thousands;
+        text += digits[i];
+    }
+    return text + "\u00a0Kč";
+}
+
+std::string composeAll(const char* pattern, const std::vector<std::string>& values) {
+    // A value is one part: whatever follows a NUL in it is dropped.
+    std::vector<std::string> kept;
+    for (const std::string& v : values) kept.emplace_back(czech(v));
+    std::string text = fill(pattern, kept).value_or(pattern);
+    text += '\0';
+    text += withPlaces(pattern, "%s", kPlace);
+    for (const std::string& v : kept) (text += '\0') += v;
     return text;
 }
 

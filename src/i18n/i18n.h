@@ -6,16 +6,18 @@
 // po/en.po, compiled to DATA/locale/en/LC_MESSAGES/trovanka2.mo.
 //
 // Marking texts for xgettext (scripts/update-po):
-//   - g.narrate("..."), label.setCaption("..."), desktop.messageBox("...") and
-//     core::thing(picture, pointer, "tool-tip") are found by their call;
-//   - every other player-visible literal is wrapped in N_("..."), which
-//     changes nothing at run time;
-//   - a text with a number in it is one message with a placeholder:
+//   - every player-visible literal is wrapped in N_("...") where it is
+//     written; N_ changes nothing at run time and is the extractor's only
+//     marker (update-po --check fails on an unmarked Czech literal);
+//   - a text with a number in it is one message with placeholders:
 //     i18n::compose(N_("... číslo:%s"), std::to_string(n)) makes the Czech
-//     text, and the English shown for it puts the same number in place.
+//     text and keeps what it was made of, so that the language at the moment
+//     it is shown decides, even after a save is loaded into a fresh game.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "i18n/language.h"
 
@@ -32,11 +34,26 @@ void setLanguage(Language language);
 Language language();
 
 // The text in the language in use; a text with no translation is shown as
-// it is (numbers, what the player typed, names).
+// it is (numbers, what the player typed, names). A composed text is its
+// message in that language with the values put in, each of them translated
+// too (a reason given as a message of its own).
 std::string translate(std::string_view czech);
 
-// Fills the one %s of `pattern` with `value` and remembers the pattern, so
-// that `translate` finds the message behind the finished text.
-std::string compose(const char* pattern, std::string_view value);
+// Fills the %s places of `pattern` with `values` in order. The result is the
+// Czech text, a NUL, and what it was composed of: the pattern (each %s
+// written as the character 0x1A) and each value after a NUL of its own. A label shows the part before the first NUL in
+// Czech (see forms::Label::source) and `translate` reads the rest.
+std::string composeAll(const char* pattern, const std::vector<std::string>& values);
+template <typename... Values>
+std::string compose(const char* pattern, const Values&... values) {
+    return composeAll(pattern, {std::string(values)...});
+}
+
+// Money as the language in use writes it: "1 250 Kč" in Czech, "1,250 Kč" in
+// English, kept on one line by no-break spaces. For a text made when shown.
+std::string money(std::int64_t kc);
+
+// The Czech text of a text, composed or not: the part before the first NUL.
+std::string_view czech(std::string_view text);
 
 }  // namespace i18n

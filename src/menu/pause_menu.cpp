@@ -13,17 +13,6 @@ namespace {
 constexpr int kSlotWidth = 2700, kSlotHeight = 2550;
 constexpr int kMarker = 300;  // the marker's square, in twips
 
-// Money as the game writes it: "1 250 Kč", the thousands and the currency
-// kept on the line by no-break spaces. Neither language translates it.
-std::string moneyText(std::int32_t kc) {
-    const std::string digits = std::to_string(kc < 0 ? -static_cast<std::int64_t>(kc) : kc);
-    std::string text = kc < 0 ? "-" : "";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text += "\u00a0";
-        text += digits[i];
-    }
-    return text + "\u00a0Kč";
-}
 }  // namespace
 
 PauseMenu::Slot::Slot(int i)
@@ -258,9 +247,9 @@ void PauseMenu::placeMarker() {
     marker.setCaption(arrow);
     marker.show();
     // Read aloud: the choice's own words (a slot by its place).
-    if (c.kind() == Control::Kind::Button) g.platform.speak(static_cast<const forms::Button&>(c).caption());
-    else if (slot) g.platform.speak(slots[static_cast<std::size_t>(chosen_)]->popis.caption());
-    else if (&c == &posuvník) g.platform.speak(hlasitost.caption());
+    if (c.kind() == Control::Kind::Button) g.platform.speak(static_cast<const forms::Button&>(c).source());
+    else if (slot) g.platform.speak(slots[static_cast<std::size_t>(chosen_)]->popis.source());
+    else if (&c == &posuvník) g.platform.speak(hlasitost.source());
 }
 
 bool PauseMenu::key(Key k) {
@@ -323,9 +312,9 @@ void PauseMenu::refreshSlots() {
             core::SavedGame saved = saves_.folder().read(slotName(i));
             s.popis.setCaption(saved.info.place);
             // The money first: a player out of money looks for a slot from before it went.
-            const std::string moneyAndDate = moneyText(saved.info.money) + " · " + core::localDate(saved.info.date);
+            const std::string moneyAndDate = i18n::money(saved.info.money) + " · " + core::localDate(saved.info.date);
             s.datum.setCaption(moneyAndDate);
-            std::string picture = "uložená hra " + std::to_string(++thumbnails_);
+            std::string picture = "save thumbnail " + std::to_string(++thumbnails_);
             g.platform.definePicture(picture, saved.info.thumbnail);
             s.náhled.setPicture(picture);
         } catch (const core::SaveError& e) {

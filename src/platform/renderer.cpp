@@ -270,13 +270,13 @@ void Renderer::drawLabel(const forms::Label& l, SDL_Rect r) {
     if (l.back()) fill(r, *l.back());
     const int p = l.padding();
     const SDL_Rect in{r.x + p, r.y + p, std::max(0, r.w - 2 * p), std::max(0, r.h - 2 * p)};
-    const std::string caption = i18n::translate(l.caption());
+    const std::string caption = i18n::translate(l.source());
     forms::Font font = l.font();
     if (bigText_ && l.mayGrow) {
         // Half as large again when the whole text still fits the label.
         forms::Font big = font;
         big.size *= 1.5;
-        if (textHeight(l.caption(), big, l.wordWrap() ? in.w : 0) <= in.h) font = big;
+        if (textHeight(l.source(), big, l.wordWrap() ? in.w : 0) <= in.h) font = big;
     }
     const Text& t = text({&l, Part::Own}, caption, font, l.fore(), l.wordWrap() ? in.w : 0, l.align());
     int x = in.x;
@@ -290,7 +290,7 @@ void Renderer::drawButton(const forms::Button& b, SDL_Rect r, bool pressed) {
     frame(r, kInk);
     SDL_Rect inner{r.x + 1, r.y + 1, r.w - 2, r.h - 2};
     bevel(inner, pressed);
-    const Text& t = text({&b, Part::Own}, i18n::translate(b.caption()), b.font(), kInk, 0);
+    const Text& t = text({&b, Part::Own}, i18n::translate(b.source()), b.font(), kInk, 0);
     int off = pressed ? 1 : 0;
     blitText(t, r.x + (r.w - t.w) / 2 + off, r.y + (r.h - t.h) / 2 + off, inner);
 }

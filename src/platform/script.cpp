@@ -307,8 +307,8 @@ ordered_json ScriptRunner::describe(const Control& c) {
                    {"top", r.top},     {"width", r.width},      {"height", r.height}, {"tooltip", i18n::translate(c.tooltip)},
                    {"pointer", forms::pointerName(c.pointer)}};
     switch (c.kind()) {
-        case Control::Kind::Label: j["caption"] = i18n::translate(static_cast<const forms::Label&>(c).caption()); break;
-        case Control::Kind::Button: j["caption"] = i18n::translate(static_cast<const forms::Button&>(c).caption()); break;
+        case Control::Kind::Label: j["caption"] = i18n::translate(static_cast<const forms::Label&>(c).source()); break;
+        case Control::Kind::Button: j["caption"] = i18n::translate(static_cast<const forms::Button&>(c).source()); break;
         case Control::Kind::TextBox: j["text"] = static_cast<const forms::TextBox&>(c).text(); break;
         default: break;
     }

@@ -17,8 +17,8 @@ bool isNameChar(char c) {
 
 std::string shownText(const forms::Control& c) {
     switch (c.kind()) {
-        case forms::Control::Kind::Label: return i18n::translate(static_cast<const forms::Label&>(c).caption());
-        case forms::Control::Kind::Button: return i18n::translate(static_cast<const forms::Button&>(c).caption());
+        case forms::Control::Kind::Label: return i18n::translate(static_cast<const forms::Label&>(c).source());
+        case forms::Control::Kind::Button: return i18n::translate(static_cast<const forms::Button&>(c).source());
         case forms::Control::Kind::TextBox: return static_cast<const forms::TextBox&>(c).text();
         default: throw ScriptError(c.name() + " shows no text");
     }

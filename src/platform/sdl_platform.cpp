@@ -123,19 +123,20 @@ void requireDisplay() {
     throw std::runtime_error("no display could be opened (" + which + ")");
 }
 
-// The reason a screenshot failed, as the notice tells it to the player.
-std::string czechReason(std::error_code code) {
+// The reason a screenshot failed, as the notice tells it to the player; a
+// message of its own, put into the notice's and translated with it.
+const char* czechReason(std::error_code code) {
     static const std::pair<std::errc, const char*> reasons[] = {
-        {std::errc::no_space_on_device, "disk je plný"},
-        {std::errc::permission_denied, "do složky nelze zapisovat"},
-        {std::errc::operation_not_permitted, "do složky nelze zapisovat"},
-        {std::errc::read_only_file_system, "do složky nelze zapisovat"},
-        {std::errc::no_such_file_or_directory, "složka neexistuje"},
-        {std::errc::not_a_directory, "složka neexistuje"},
+        {std::errc::no_space_on_device, N_("disk je plný")},
+        {std::errc::permission_denied, N_("do složky nelze zapisovat")},
+        {std::errc::operation_not_permitted, N_("do složky nelze zapisovat")},
+        {std::errc::read_only_file_system, N_("do složky nelze zapisovat")},
+        {std::errc::no_such_file_or_directory, N_("složka neexistuje")},
+        {std::errc::not_a_directory, N_("složka neexistuje")},
     };
     for (const auto& [errc, text] : reasons)
         if (code == errc) return text;
-    return "chyba zápisu";
+    return N_("chyba zápisu");
 }
 }  // namespace
 
@@ -389,8 +390,8 @@ std::string SdlPlatform::textShown(const std::string& name) const {
     if (!desktop_) return "";
     if (name == "OK") return desktop_->messageBoxText() ? i18n::translate(*desktop_->messageBoxText()) : "";
     const forms::Control* c = desktop_->find(name);
-    if (c && c->kind() == forms::Control::Kind::Label) return i18n::translate(static_cast<const forms::Label*>(c)->caption());
-    if (c && c->kind() == forms::Control::Kind::Button) return i18n::translate(static_cast<const forms::Button*>(c)->caption());
+    if (c && c->kind() == forms::Control::Kind::Label) return i18n::translate(static_cast<const forms::Label*>(c)->source());
+    if (c && c->kind() == forms::Control::Kind::Button) return i18n::translate(static_cast<const forms::Button*>(c)->source());
     return "";
 }
 
@@ -823,7 +824,7 @@ void SdlPlatform::screenshot() {
         return;
     }
     std::cerr << "trovanka2: " << failed->message << "\n";
-    notify(i18n::compose(N_("Snímek se nepodařilo uložit do %s"), shownPath(where.folder) + ": " + czechReason(failed->code)));
+    notify(i18n::compose(N_("Snímek se nepodařilo uložit do %s: %s"), shownPath(where.folder), czechReason(failed->code)));
 }
 
 std::string SdlPlatform::clipboardText() {

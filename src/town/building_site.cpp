@@ -11,12 +11,12 @@ BuildingSite::BuildingSite(core::Game& game) : Place(game) {
 
     // One line per click: the stage moves on only in the very last step.
     promluvchlapnemocnice.onClick = [this, &s] {
-        if (s.hospitalmanstage == 2) g.narrate("Chlap: Díky mladej, už nic nepotřebuju");
-        if (s.hospitalmanstage == 1) g.narrate("Chlap: Už máš ty cíga, mladej?");
+        if (s.hospitalmanstage == 2) g.narrate(N_("Chlap: Díky mladej, už nic nepotřebuju"));
+        if (s.hospitalmanstage == 1) g.narrate(N_("Chlap: Už máš ty cíga, mladej?"));
         if (s.hospitalmanstage == 0) {
             g.narrate(
-                "Chlap: Nazdar mladej! Hele, zrovna máme přestávku... skoč mi pro cíga do trafiky! (říká ti kde "
-                "je trafika)");
+                N_("Chlap: Nazdar mladej! Hele, zrovna máme přestávku... skoč mi pro cíga do trafiky! (říká ti kde "
+                "je trafika)"));
             g.tobacconist.jditrafika.show();
             s.hospitalmanstage = 1;
         }
@@ -27,8 +27,8 @@ BuildingSite::BuildingSite(core::Game& game) : Place(game) {
     promluvchlapnemocnice.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
         if (&dropped == &items.cigarety) {
             g.narrate(
-                "Chlap: Díky, mladej, ty se budou hodit! A jestli seš z těch, co si rádi čuchnou, tady máš "
-                "aceton.");
+                N_("Chlap: Díky, mladej, ty se budou hodit! A jestli seš z těch, co si rádi čuchnou, tady máš "
+                "aceton."));
             items.aceton.show();
             s.cigarettesbought = 0;
             s.hospitalmanstage = 2;
@@ -36,8 +36,8 @@ BuildingSite::BuildingSite(core::Game& game) : Place(game) {
         }
         if (&dropped == &items.knife) {
             g.narrate(
-                "Sotva jsi vytáhl nůž, chlap ti ho vyrval z ruky, rozsekal tě sekerou na kousky a zamíchal do "
-                "malty. Tvoje ostatky jsou teď pevnou součástí nově stavěné nemocnice.");
+                N_("Sotva jsi vytáhl nůž, chlap ti ho vyrval z ruky, rozsekal tě sekerou na kousky a zamíchal do "
+                "malty. Tvoje ostatky jsou teď pevnou součástí nově stavěné nemocnice."));
             g.endings.mrtev.show();
             nemocniceCLEAR.hide();
         }

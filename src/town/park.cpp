@@ -40,20 +40,20 @@ void Park::wireCashMachine() {
     auto& s = g.state;
     auto& items = g.items;
 
-    bankomat.onClick = [this] { g.narrate("Obyčejnej bankomat"); };
+    bankomat.onClick = [this] { g.narrate(N_("Obyčejnej bankomat")); };
 
     // Eda's card pays out once: it stays in the machine with his PIN paper.
     bankomat.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
         if (&dropped == &items.creditcard) {
-            if (s.pindecoded == 0) g.narrate("Neznáš Edův pin");
+            if (s.pindecoded == 0) g.narrate(N_("Neznáš Edův pin"));
             if (s.pindecoded == 1) {
-                g.narrate("Hurá, vybral jsi 20.000Kč");
+                g.narrate(N_("Hurá, vybral jsi 20.000Kč"));
                 s.money = s.money + kWithdrawal;
                 items.pinpapír.hide();
                 items.creditcard.hide();
             }
         }
-        if (&dropped == &items.kartaspecial) g.narrate("Tahle karta do bankomatu nepasuje.");
+        if (&dropped == &items.kartaspecial) g.narrate(N_("Tahle karta do bankomatu nepasuje."));
     };
 }
 
@@ -61,10 +61,10 @@ void Park::wireCouple() {
     auto& items = g.items;
 
     párek.onClick = [this] {
-        g.narrate("Toho chlapa poznáváš! Dělá u vás ve fabrice... a tohle je jeho žena. Vypadají šťastně.");
+        g.narrate(N_("Toho chlapa poznáváš! Dělá u vás ve fabrice... a tohle je jeho žena. Vypadají šťastně."));
     };
     párek.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
-        if (&dropped == &items.knife) g.narrate("Bože ty jsi ale kruťák! Nemůžeš jentak vraždit zamilovaný lidi.");
+        if (&dropped == &items.knife) g.narrate(N_("Bože ty jsi ale kruťák! Nemůžeš jentak vraždit zamilovaný lidi."));
     };
 }
 
@@ -72,13 +72,13 @@ void Park::wireBum() {
     auto& s = g.state;
     auto& items = g.items;
 
-    promluvsomrák.onClick = [this] { g.narrate("Somrák: Dobrej den pane... almužničku!"); };
+    promluvsomrák.onClick = [this] { g.narrate(N_("Somrák: Dobrej den pane... almužničku!")); };
 
     promluvsomrák.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
         if (&dropped == &items.aceton) {
             g.narrate(
-                "Somrák: *čuch* Pane, vy jste ale *čuch* štědrej člověk! Za to vám prozradím, kde je moje "
-                "*čuch* nejoblíbenější hospoda... tamhle za rohem, vidíte? Blééééé! (Pozvracel ti celý triko.)");
+                N_("Somrák: *čuch* Pane, vy jste ale *čuch* štědrej člověk! Za to vám prozradím, kde je moje "
+                "*čuch* nejoblíbenější hospoda... tamhle za rohem, vidíte? Blééééé! (Pozvracel ti celý triko.)"));
             s.shirtdirty = 1;
             tulákzblitej.show();
             g.pub.jdihospoda.show();
@@ -87,13 +87,13 @@ void Park::wireBum() {
         if (&dropped == &items.knife) g.narrate(kSpareTheBum);
     };
 
-    tulákzblitej.onClick = [this] { g.narrate("Somrák: blurp... je mi blbě"); };
+    tulákzblitej.onClick = [this] { g.narrate(N_("Somrák: blurp... je mi blbě")); };
 
     tulákzblitej.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
         if (&dropped == &items.rum) {
             g.narrate(
-                "Somrák: Pane, vy jste sama štědrost! Tak vám povím, kam chodím pro čtení: v lese se válí "
-                "hromada nejtvrdších pornáčů.");
+                N_("Somrák: Pane, vy jste sama štědrost! Tak vám povím, kam chodím pro čtení: v lese se válí "
+                "hromada nejtvrdších pornáčů."));
             g.forest.jdiles.show();
             items.rum.hide();
         }

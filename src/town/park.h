@@ -22,7 +22,7 @@ struct Park : core::Place {
     // Once he has been sick, the bum lies over his begging self and takes
     // every click and drop on that spot.
     forms::PictureBox tulákzblitej{"tulákzblitej", {4020, 2040, 2250, 2070},
-                                   core::thing("tulákzblitej", kTalk, "Promluv s tulákem", false)};
+                                   core::thing("tulákzblitej", kTalk, N_("Promluv s tulákem"), false)};
     forms::Hotspot promluvsomrák{"promluvsomrák", {4080, 2040, 2175, 1935}, kTalk, N_("Promluv se somrákem")};
 
     // The ways in and out.

@@ -22,36 +22,36 @@ Pub::Pub(core::Game& game) : Place(game) {
 
     cedule.onClick = [this] {
         g.narrate(
-            "Na ceduli stojí „U Zlatého Mloka“. Pitomější jméno pro hospodu snad neexistuje. Teda kromě "
-            "„U Tří Zpocenejch Jezevců“ za nádražím.");
+            N_("Na ceduli stojí „U Zlatého Mloka“. Pitomější jméno pro hospodu snad neexistuje. Teda kromě "
+            "„U Tří Zpocenejch Jezevců“ za nádražím."));
     };
 
-    chlappředhospodou.onClick = [this] { g.narrate("Vypadá tak nějak podivně..."); };
+    chlappředhospodou.onClick = [this] { g.narrate(N_("Vypadá tak nějak podivně...")); };
 
     chlappředhospodou.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
         if (&dropped == &items.obálka) {
             g.narrate(
-                "Podal jsi chlapíkovi obálku. Poděkoval, vysolil 40 000 Kč a rozplynul se, doslova. Zbyl po něm "
-                "jen štiplavej smrad, co tu bude viset roky.");
+                N_("Podal jsi chlapíkovi obálku. Poděkoval, vysolil 40 000 Kč a rozplynul se, doslova. Zbyl po něm "
+                "jen štiplavej smrad, co tu bude viset roky."));
             s.money = s.money + 40000;
             chlappředhospodou.hide();
             items.obálka.hide();
         }
-        if (&dropped == &items.knife) g.narrate("To není moudré!");
+        if (&dropped == &items.knife) g.narrate(N_("To není moudré!"));
     };
 
     barman.onClick = [this] {
         g.narrate(
-            "Zeptal ses dredaře, jak jdou kšefty. Prej nic moc: nějakej tlustej pracháč chce hospodu koupit a "
-            "přestavět na hernu. Teď je zrovna na dovolený na Kubě, předtím objel Rusko a Německo.");
+            N_("Zeptal ses dredaře, jak jdou kšefty. Prej nic moc: nějakej tlustej pracháč chce hospodu koupit a "
+            "přestavět na hernu. Teď je zrovna na dovolený na Kubě, předtím objel Rusko a Německo."));
     };
 
     // The pub is full of regulars: this killing always has witnesses.
     barman.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
         if (&dropped != &items.knife) return;
         g.narrate(
-            "Vrazil jsi hospodskýmu nůž do zad a je po něm. Jak se ti to povedlo, když stál čelem k tobě, "
-            "nevíš. Každopádně v hospodě narvaný štamgastama to byl fakt debilní nápad.");
+            N_("Vrazil jsi hospodskýmu nůž do zad a je po něm. Jak se ti to povedlo, když stál čelem k tobě, "
+            "nevíš. Každopádně v hospodě narvaný štamgastama to byl fakt debilní nápad."));
         barman.hide();
         barmandeath.show();
         s.witnessescaped = 1;
@@ -59,16 +59,16 @@ Pub::Pub(core::Game& game) : Place(game) {
         items.knife.hide();
     };
 
-    barmandeath.onClick = [this] { g.narrate("Je rozvalenej přes pult s nožem v zádech - idyla."); };
+    barmandeath.onClick = [this] { g.narrate(N_("Je rozvalenej přes pult s nožem v zádech - idyla.")); };
 
-    šotek.onClick = [this] { g.narrate("To je šotek!"); };
+    šotek.onClick = [this] { g.narrate(N_("To je šotek!")); };
 
     // The goblin takes only the spirit, and stays.
     šotek.onDragDrop = [this, &items](forms::Control& dropped, forms::Point) {
         if (&dropped != &items.líh) return;
         g.narrate(
-            "Šotek: Buď zdráv, smrtelníku! Chichichi! Chichichi! Za ten líh ti prozradím heslo. Heslo k "
-            "trezoru je pernikovahvezda. A teď sbohem!");
+            N_("Šotek: Buď zdráv, smrtelníku! Chichichi! Chichichi! Za ten líh ti prozradím heslo. Heslo k "
+            "trezoru je pernikovahvezda. A teď sbohem!"));
         items.líh.hide();
     };
 
@@ -95,9 +95,9 @@ void Pub::connect() {
         if (s.shirtdirty == 0) {
             hospodainclear.show();
             hospodaclear.hide();
-            g.narrate("Vstoupil jsi do hospody. Je to taková útulná knajpa. Hospodskej je nějakej dredař (buřič).");
+            g.narrate(N_("Vstoupil jsi do hospody. Je to taková útulná knajpa. Hospodskej je nějakej dredař (buřič)."));
         }
-        if (s.shirtdirty == 1) g.narrate("S pozvraceným trikem od tuláka tě nevpustí dovnitř.");
+        if (s.shirtdirty == 1) g.narrate(N_("S pozvraceným trikem od tuláka tě nevpustí dovnitř."));
     };
 
     // Leaving after killing the landlord before witnesses is an arrest.
@@ -106,14 +106,14 @@ void Pub::connect() {
         if (s.witnessescaped == 0) {
             hospodaclear.show();
             hospodainclear.hide();
-            g.narrate("Vyšel jsi před putyku.");
+            g.narrate(N_("Vyšel jsi před putyku."));
         }
         if (s.witnessescaped == 1) {
             hospodainclear.hide();
             g.endings.chycen.show();
             g.narrate(
-                "Zabít hospodskýho před svědkama nebyl zrovna dobrej nápad. Chytili tě a dostal jsi doživotí, "
-                "takže dluh už je ti ukradenej. Jen si v base dávej bacha, až ti ve sprše upadne mejdlo.");
+                N_("Zabít hospodskýho před svědkama nebyl zrovna dobrej nápad. Chytili tě a dostal jsi doživotí, "
+                "takže dluh už je ti ukradenej. Jen si v base dávej bacha, až ti ve sprše upadne mejdlo."));
         }
     };
 }

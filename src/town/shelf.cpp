@@ -16,7 +16,7 @@ void sell(core::Game& game, const ShelfGood& good) {
         if (present() && money >= price) money = money - price;
     };
 
-    if (present() && money < price) game.narrate("Nemáš na to prachy.");
+    if (present() && money < price) game.narrate(N_("Nemáš na to prachy."));
     if (present() && money >= price) {
         game.narrate(good.purchaseLine);
         good.item.show();

@@ -33,9 +33,9 @@ void Tobacconist::connect() {
         map.mapa.hide();
         if (s.customergone == 0)
             g.narrate(
-                "Jak jsi vešel, trafikant tě probodl pohledem. Je to nepříjemnej protiva, co pořád jen "
-                "remcá. V trafice je ještě jeden chlap.");
-        if (s.customergone == 1) g.narrate("Vešel jsi do trafiky.");
+                N_("Jak jsi vešel, trafikant tě probodl pohledem. Je to nepříjemnej protiva, co pořád jen "
+                "remcá. V trafice je ještě jeden chlap."));
+        if (s.customergone == 1) g.narrate(N_("Vešel jsi do trafiky."));
         if (s.cigarettesbought == 0) kupcigarety.show();
         if (s.cigarettesbought == 1) kupcigarety.hide();
     };
@@ -50,8 +50,8 @@ void Tobacconist::connect() {
         if (s.witnessescaped == 1) {
             trafikaclear.hide();
             g.narrate(
-                "Nezbavil ses svědků, a tak tě chytili. Nezaplacenej dluh už tě trápit nemusí, protože jsi "
-                "vyfasoval elektrický křeslo.");
+                N_("Nezbavil ses svědků, a tak tě chytili. Nezaplacenej dluh už tě trápit nemusí, protože jsi "
+                "vyfasoval elektrický křeslo."));
             g.endings.chycen.show();
         }
     };
@@ -87,16 +87,16 @@ void Tobacconist::wireShopkeeper() {
     auto& s = g.state;
     auto& items = g.items;
 
-    prodavač.onClick = [this] { g.narrate("Prodavač: Co tady okouníte?"); };
+    prodavač.onClick = [this] { g.narrate(N_("Prodavač: Co tady okouníte?")); };
 
     prodavač.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
         if (&dropped != &items.knife) return;
         if (s.customergone == 1) {
-            g.narrate("Utnul jsi prodavači tipec. Nikdo to neviděl.");
+            g.narrate(N_("Utnul jsi prodavači tipec. Nikdo to neviděl."));
             s.witnessescaped = 0;
         }
         if (s.customergone == 0) {
-            g.narrate("Zamordoval jsi prodavače, ale ten chlap stihnul uprchnout");
+            g.narrate(N_("Zamordoval jsi prodavače, ale ten chlap stihnul uprchnout"));
             s.witnessescaped = 1;
             trafikachlap.hide();  // the customer runs for it
         }
@@ -109,9 +109,9 @@ void Tobacconist::wireShopkeeper() {
     // No flag records the search: whoever is short of the fortune finds it
     // on him again, so a player who spent too much can still win.
     prodavačdeath.onClick = [this, &s] {
-        if (s.money >= kShopkeepersCash) g.narrate("Už u sebe nic nemá.");
+        if (s.money >= kShopkeepersCash) g.narrate(N_("Už u sebe nic nemá."));
         if (s.money < kShopkeepersCash) {
-            g.narrate("Našel jsi u něj neuvěřitelných 300.000 KČ!");
+            g.narrate(N_("Našel jsi u něj neuvěřitelných 300.000 KČ!"));
             s.money = s.money + kShopkeepersCash;
         }
     };
@@ -123,15 +123,15 @@ void Tobacconist::wireCustomer() {
 
     trafikachlap.onClick = [this] {
         g.narrate(
-            "Chlápek se zvláštně zamračeným čelem listuje pornočasopisy. Shání asi něco fakt tvrdýho a dokud "
-            "to nenajde, nehne se odsud.");
+            N_("Chlápek se zvláštně zamračeným čelem listuje pornočasopisy. Shání asi něco fakt tvrdýho a dokud "
+            "to nenajde, nehne se odsud."));
     };
 
     trafikachlap.onDragDrop = [this, &s, &items](forms::Control& dropped, forms::Point) {
         if (&dropped == &items.knife) {
             g.narrate(
-                "Zaříznul si toho chlápka. Svalil se na zem jak pytel brambor. Bohužel prodavač stačil "
-                "pláchnout.");
+                N_("Zaříznul si toho chlápka. Svalil se na zem jak pytel brambor. Bohužel prodavač stačil "
+                "pláchnout."));
             s.witnessescaped = 1;
             trafikachlap.hide();
             trafikachlapdeath.show();
@@ -142,14 +142,14 @@ void Tobacconist::wireCustomer() {
         if (&dropped == &items.pornáč) {
             s.customergone = 1;
             g.narrate(
-                "Chlap: Díky, kámo! Přesně takovou tvrdárnu jsem sháněl! Chrochtne, chňapne se do rozkroku a "
-                "upaluje pryč.");
+                N_("Chlap: Díky, kámo! Přesně takovou tvrdárnu jsem sháněl! Chrochtne, chňapne se do rozkroku a "
+                "upaluje pryč."));
             trafikachlap.hide();
             items.pornáč.hide();
         }
     };
 
-    trafikachlapdeath.onClick = [this] { g.narrate("Nic si u toho prasáckýho nýmanda nenašel."); };
+    trafikachlapdeath.onClick = [this] { g.narrate(N_("Nic si u toho prasáckýho nýmanda nenašel.")); };
 }
 
 }  // namespace town

@@ -29,6 +29,16 @@ options=()
 check "an unknown language is a wrong command line" test $? -eq 2
 check "it says which languages there are" grep -q "invalid language 'de': cs or en" "$work/err.txt"
 check "--help tells how to choose" grep -q -- "--language=LANG" <("$game" --help)
+# A narration with a number, saved in English and loaded by a new process:
+# still English, with the same number; Czech when loaded in Czech.
+paper() {  # paper LANGUAGE SCRIPT: the narration after the script
+    printf '%b' "$2" | env XDG_DATA_HOME="$work/data" "$game" --script - --language "$1" | grep -o '"narration":"[^"]*"' | tail -1
+}
+saved=$(paper en 'click přeskoč\nok\nset hangmannumber 4711\nshow číslopapírek\nclick číslopapírek\nsave t1\ndump\n')
+told=$([[ $saved == *4711* && $saved != *"Na papírku"* ]] && echo English)
+check "the paper's number is told in English" test "$told" = English
+check "a new English process loads it in English" test "$(paper en 'load t1\ndump\n')" = "$saved"
+check "a Czech one loads it in Czech" test "$(paper cs 'load t1\ndump\n')" = '"narration":"Na papírku je napsáno telefonní číslo:4711"'
 # The warning box and a sign picture in English: the screenshot differs from the Czech one.
 shot() { printf 'click přeskoč\nok\nclick odejdiBYT\nscreenshot %s\n' "$2" | "$game" --script - --language "$1" >/dev/null; }
 shot cs "$work/map-cs.png" && shot en "$work/map-en.png"

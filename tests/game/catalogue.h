@@ -73,6 +73,26 @@ inline std::vector<Message> read(const std::filesystem::path& po = kSource / "po
     return messages;
 }
 
+// The English of a finished Czech text as the catalogue gives it: its own
+// message, or a message with one %s whose Czech frames the text, filled with
+// what stands in that place. Empty when the catalogue has neither.
+inline std::string englishOf(const std::string& czech) {
+    static const std::vector<Message> messages = read();
+    for (const Message& m : messages)
+        if (m.id == czech) return m.text;
+    for (const Message& m : messages) {
+        std::size_t at = m.id.find("%s");
+        if (!m.format || at == std::string::npos || m.id.find("%s", at + 2) != std::string::npos) continue;
+        const std::string prefix = m.id.substr(0, at), suffix = m.id.substr(at + 2);
+        if (czech.size() < prefix.size() + suffix.size() || !czech.starts_with(prefix) || !czech.ends_with(suffix))
+            continue;
+        std::string english = m.text;
+        english.replace(english.find("%s"), 2, czech.substr(prefix.size(), czech.size() - prefix.size() - suffix.size()));
+        return english;
+    }
+    return {};
+}
+
 // The test runs in English and every later one in Czech again.
 struct English {
     English() {

@@ -61,7 +61,9 @@ TEST(English, EveryWalkthroughPlaysTheSameInBothLanguages) {
                 for (const char* text : {"narration", "messageBox"}) {
                     if (!cz[text].is_string()) continue;
                     std::string said = cz[text];
-                    EXPECT_EQ(en[text], i18n::translate(said)) << what << ", dump " << i;
+                    // A text composed with a number is found by its message.
+                    std::string english = catalogue::englishOf(said);
+                    EXPECT_EQ(en[text], english.empty() ? said : english) << what << ", dump " << i;
                     // The narration line says "text" until the game window first shows.
                     bool shown = text != std::string("narration") || Session::has(cz["forms"], "hra2");
                     if (shown && !said.empty() && !same.count(said))

@@ -15,19 +15,19 @@ const std::string kNbsp = "\u00a0";
 }  // namespace
 
 // A player out of money picks a slot from before the money went: each slot
-// shows its money as the game writes money, in both languages.
+// shows its money as each language writes money (the English with commas).
 TEST(SlotList, EachSlotShowsItsMoney) {
     struct Case {
         int money;
-        std::string shown;
+        std::string shown, english;
     };
     const Case cases[] = {
-        {0, "0" + kNbsp + "Kč"},
-        {400, "400" + kNbsp + "Kč"},
-        {1250, "1" + kNbsp + "250" + kNbsp + "Kč"},
-        {350000, "350" + kNbsp + "000" + kNbsp + "Kč"},
-        {1234567, "1" + kNbsp + "234" + kNbsp + "567" + kNbsp + "Kč"},
-        {-40, "-40" + kNbsp + "Kč"},
+        {0, "0" + kNbsp + "Kč", "0" + kNbsp + "Kč"},
+        {400, "400" + kNbsp + "Kč", "400" + kNbsp + "Kč"},
+        {1250, "1" + kNbsp + "250" + kNbsp + "Kč", "1,250" + kNbsp + "Kč"},
+        {350000, "350" + kNbsp + "000" + kNbsp + "Kč", "350,000" + kNbsp + "Kč"},
+        {1234567, "1" + kNbsp + "234" + kNbsp + "567" + kNbsp + "Kč", "1,234,567" + kNbsp + "Kč"},
+        {-40, "-40" + kNbsp + "Kč", "-40" + kNbsp + "Kč"},
     };
     TempFolder folder;
     {
@@ -51,7 +51,7 @@ TEST(SlotList, EachSlotShowsItsMoney) {
         ASSERT_EQ(printed.size(), std::size(cases));
         for (std::size_t i = 0; i < std::size(cases); ++i) {
             const std::string caption = printed[i]["caption"];
-            EXPECT_EQ(caption.rfind(cases[i].shown + " · ", 0), 0u)
+            EXPECT_EQ(caption.rfind((english ? cases[i].english : cases[i].shown) + " · ", 0), 0u)
                 << cases[i].money << (english ? " in English: " : ": ") << caption;
         }
     }
