@@ -127,11 +127,11 @@ TEST(English, TheShownTextsFollowTheLanguageAtOnce) {
     {
         catalogue::English inEnglish;
         json d = s.dump();
-        EXPECT_EQ(d["narration"], "The paper has a telephone number on it:1234");
+        EXPECT_EQ(d["narration"], "The paper has a telephone number on it: 1234");
         auto lines = s.run("get hra2.Label2\nget podpostelí\n");
         ASSERT_EQ(lines.size(), 2u);
-        EXPECT_EQ(lines[0]["caption"], "cash");
-        EXPECT_EQ(lines[1]["tooltip"], "peek under the bed");
+        EXPECT_EQ(lines[0]["caption"], "Cash");
+        EXPECT_EQ(lines[1]["tooltip"], "Peek under the bed");
         // A text the catalogue does not know is shown as it is.
         EXPECT_EQ(i18n::translate("4711"), "4711");
         EXPECT_EQ(i18n::translate(""), "");

@@ -255,7 +255,7 @@ TEST(Hints, TableNamesOnlyTheListedPlacesAndFitsTheBox) {
         {core::Secret::Tobacconist, {"trafik", "tobacconist", "prodavač", "shopkeeper"}},
         {core::Secret::Pub, {"hospod", "putyk", "the pub ", "the pub.", "barman"}},
         {core::Secret::Forest, {" les ", " lese", " lesa", "forest", "oběšen", "hanged"}},
-        {core::Secret::SecretDoor, {"tajné dveř", "tajných dveř", "tajnými dveř", "secret door", "tabulk", "plate"}},
+        {core::Secret::SecretDoor, {"tajné dveř", "tajných dveř", "tajnými dveř", "secret door", "tabulk", "plate", " sign"}},
         {core::Secret::Passage, {"tajné chodb", "tajná chodb", "secret passage", "tunel"}},
         {core::Secret::Ship, {"lodi", "loď", "ship"}},
     };

@@ -34,8 +34,8 @@ void collect(const forms::Control& c, std::set<std::string>& named) {
 TEST(ThingNames, TheFlatsThingsSayInEnglishWhatTheirCzechSays) {
     const std::map<std::string, std::string> english = {
         {"jdibyt", "Go home"},           {"seberkabel", "Take the cable"},   {"použijtelefon", "Make a call..."},
-        {"polštářp", "look at the hole"}, {"klíče", "take the keys"},         {"tydlifun", "Use the phone"},
-        {"polštář", "peek at the pillow"}, {"podpostelí", "peek under the bed"}, {"odejdiBYT", "Leave"},
+        {"polštářp", "Look at the hole"}, {"klíče", "Take the keys"},         {"tydlifun", "Use the phone"},
+        {"polštář", "Peek at the pillow"}, {"podpostelí", "Peek under the bed"}, {"odejdiBYT", "Leave"},
         // The telephone's box opens over the flat; its OK is a pun on volley.
         {"Command1", "Ring (not the boxing one)"},
     };
