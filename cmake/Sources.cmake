@@ -22,6 +22,7 @@ set(TROVANKA_PLATFORM_SOURCES
     src/platform/files.cpp
     src/platform/fonts.cpp
     src/platform/hands.cpp
+    src/platform/hint_tags.cpp
     src/platform/input_map.cpp
     src/platform/paths.cpp
     src/platform/pictures.cpp

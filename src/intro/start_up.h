@@ -48,11 +48,15 @@ public:
     // The factory is 800 × 509 in the top of a taller box; its caption sits below it.
     forms::PictureBox Fabrika{"Fabrika", {0, 0, 12000, 9075},
                               {.picture = "Fabrika", .visible = false, .background = forms::colors::buttonFace}};
-    forms::Label Label2{"Label2", {840, 7800, 10695, 615}, caption(kSlide2, 12)};
+    // Its caption's larger type takes two lines of its own height.
+    forms::Label Label2{"Label2", {840, 7800, 10695, 750}, caption(kSlide2, 12)};
     // Slide 1 is shown from the start, under the card.
     forms::PictureBox intro01{"intro01", kSlideRect, {.picture = "intro01"}};
     forms::Label text{"text", {480, 360, 11175, 375},
-                      {.caption = kSlide1, .font = {.size = 9.75, .bold = true}, .back = kLightGrey}};
+                      {.caption = kSlide1,
+                       .font = {.size = 9.75, .bold = true},
+                       .back = kLightGrey,
+                       .padding = kMargin}};
 
     // The captions of the title card, which are also the sequence's state.
     static constexpr const char* kPresents = N_("Zorvan Pelk opět uwádí hru...");
@@ -71,10 +75,14 @@ private:
     static constexpr forms::Rect kSlideRect{0, 0, 12000, 9000};
     static constexpr forms::Font kButtonFont{.size = 8.25, .bold = true};
     static constexpr forms::Color kLightGrey{224, 224, 224};
+    // The story's captions keep a margin inside their grey band.
+    static constexpr int kMargin = 5;
     static forms::PictureProps slide(const char* picture) { return {.picture = picture, .visible = false}; }
     static forms::LabelProps caption(const char* text, double points) {
-        // The story's captions keep a margin inside their grey band.
-        return {.caption = text, .font = {.size = points, .bold = true}, .back = forms::colors::buttonFace, .padding = 5};
+        return {.caption = text,
+                .font = {.size = points, .bold = true},
+                .back = forms::colors::buttonFace,
+                .padding = kMargin};
     }
 
     // The step that both the card's text and the card around it run.

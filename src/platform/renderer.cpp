@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "i18n/i18n.h"
+#include "platform/hint_tags.h"
 #include "platform/paths.h"
 #include "platform/pointers.h"
 
@@ -21,7 +22,7 @@ constexpr forms::Color kTipBack{255, 255, 225};   // tool-tip
 constexpr forms::Color kShadow{128, 128, 128};
 constexpr forms::Color kLight{255, 255, 255};
 constexpr forms::Color kDarkShadow{64, 64, 64};
-constexpr forms::Font kTipFont{.size = 8.25};
+constexpr forms::Font kTipFont = kTagFont;  // the names of Tab share the tool-tip's type
 constexpr forms::Font kNoticeFont{.size = 9.75, .bold = true};
 constexpr forms::Font kOutlineFont{.size = 7.5, .bold = true};
 constexpr forms::Color kNoticeText = forms::colors::gold;
@@ -388,29 +389,20 @@ void Renderer::drawModal(const forms::Form& form) {
 }
 
 void Renderer::drawOutlines(const forms::Form& form, bool hints) {
-    for (const Control* c : form.declared()) {
-        bool hotspot = c->kind() == Control::Kind::Hotspot ||
-                       (c->kind() == Control::Kind::PictureBox && c->pointer != forms::Pointer::Default);
-        if (!hotspot || !c->shown()) continue;
-        forms::Rect r = c->rectOnForm();
-        // Only what the player can reach: some point of it must hit it.
-        bool reachable = false;
-        for (int y = r.top; y < r.top + r.height && !reachable; y += 60)
-            for (int x = r.left; x < r.left + r.width && !reachable; x += 60)
-                reachable = forms::Desktop::hitTest(const_cast<forms::Form&>(form), {x, y}) == c;
-        if (!reachable) continue;
-        SDL_Rect px = toPixels(r);
-        SDL_Rect in{px.x + 1, px.y + 1, px.w - 2, px.h - 2};
-        if (hints) {
-            // For the player: gold on the ink outline, with the thing's own name.
-            drawHintFrame(px);
-            if (c->tooltip.empty()) continue;
-            const Text& t = text({c, Part::Tag}, i18n::translate(c->tooltip), kTipFont, kInk, 0);
-            SDL_Rect tag{px.x + 3, px.y + 3, t.w + 6, t.h + 2};
-            fill(tag, kNoticeText);
-            blitText(t, tag.x + 3, tag.y + 1, canvasRect());
-            continue;
+    const std::vector<const Control*> things = reachableThings(form);
+    if (hints) {
+        // For the player: gold on the ink outline, with the thing's own name.
+        for (const Control* c : things) drawHintFrame(toPixels(c->rectOnForm()));
+        for (const HintTag& tag : hintTags(things, fonts_, scale_, canvasRect())) {
+            const Text& t = text({tag.thing, Part::Tag}, tag.text, kTagFont, kInk, 0);
+            fill(tag.box, kNoticeText);
+            blitText(t, tag.box.x + 3, tag.box.y + 1, canvasRect());
         }
+        return;
+    }
+    for (const Control* c : things) {
+        SDL_Rect px = toPixels(c->rectOnForm());
+        SDL_Rect in{px.x + 1, px.y + 1, px.w - 2, px.h - 2};
         forms::Color col = c->kind() == Control::Kind::Hotspot ? forms::Color{255, 0, 255} : forms::Color{0, 230, 255};
         frame(px, col);
         frame(in, col);
