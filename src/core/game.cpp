@@ -134,4 +134,17 @@ void Game::Form_Load() {
 
 void Game::Timer1_Timer() { strip.prachy.setText(std::to_string(state.money)); }
 
+std::vector<forms::TextBox*> Game::textBoxes() const {
+    std::vector<forms::TextBox*> boxes;
+    for (forms::Form* f : desktop.forms())
+        if (f->saved)
+            for (forms::Control* c : f->declared())
+                if (c->kind() == forms::Control::Kind::TextBox) boxes.push_back(static_cast<forms::TextBox*>(c));
+    return boxes;
+}
+
+void Game::restored() {
+    for (Place* place : places_) place->restored();
+}
+
 }  // namespace core

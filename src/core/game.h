@@ -71,9 +71,11 @@ public:
     Hints hints{*this};
     Actions actions{*this};
 
-    // The narration line under the scene.
+    // The narration line under the scene, in small type for the longest line.
+    static constexpr double kNarrationSize = 9.75;
+    static constexpr double kSmallNarrationSize = 8;
     forms::Label text{"text", {360, 7680, 11055, 975},
-                      {.caption = "text", .font = {.size = 9.75, .bold = true}, .fore = forms::colors::white,
+                      {.caption = "text", .font = {.size = kNarrationSize, .bold = true}, .fore = forms::colors::white,
                        .back = forms::colors::black}};
 
     // Every place's scenes and screens, stacked in the window in the order
@@ -104,6 +106,11 @@ public:
     }
     std::uint64_t narrations() const { return narrations_; }  // every line set since the start
     void play(std::string_view wave) { platform.playSound(wave); }
+    // The text boxes of the game's windows (what a save keeps typed).
+    std::vector<forms::TextBox*> textBoxes() const;
+    // After a saved game is put back: each place derives again what follows
+    // from the story (a tool-tip, a field), as it did when it happened.
+    void restored();
 
 private:
     void Form_Load();

@@ -8,6 +8,11 @@ namespace core {
 
 using Flag = std::int16_t;
 
+// More money than the whole town holds (the withdrawal, the shopkeeper's
+// fortune, the pub's 40 000, the pillow and the 400 of a new game); a save
+// with more is not one this game wrote.
+constexpr std::int32_t kMostMoney = 1'000'000;
+
 struct GameState {
     std::int32_t money = 0;
     Flag knifefound = 0;

@@ -53,6 +53,10 @@ public:
     // Called once, after every place is built.
     virtual void connect() {}
 
+    // Called after a saved game is put back (the variables and what is
+    // shown): the place sets again what it derives from them.
+    virtual void restored() {}
+
     // The place's full-window pictures, each stacked once in the game window.
     virtual std::vector<Scene> scenes() { return {}; }
 

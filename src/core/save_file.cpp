@@ -209,6 +209,7 @@ SavedGame parseSave(std::string_view text) {
                                          std::to_string(kSaveFormat) + ")");
     if (j.at("format").get<std::int64_t>() < 1) throw SaveError(Kind::Damaged, "the save has an unknown format version");
     SavedGame g;
+    g.format = static_cast<int>(j.at("format").get<std::int64_t>());
     g.info.gameVersion = required<std::string>(j, "game");
     g.info.date = required<std::string>(j, "date");
     g.info.place = required<std::string>(j, "place");

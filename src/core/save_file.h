@@ -13,7 +13,9 @@
 namespace core {
 
 // The layout of the file; a newer one is refused rather than half read.
-constexpr int kSaveFormat = 1;
+// Format 2 holds the game's state only; format 1 (every control's
+// properties) is read through a migration.
+constexpr int kSaveFormat = 2;
 
 struct SaveError : std::runtime_error {
     enum class Kind { Missing, Folder, Unreadable, Damaged, Newer, Unwritable, BadName };
@@ -39,6 +41,7 @@ std::string localDate(const std::string& utc);
 struct SavedGame {
     SaveInfo info;
     nlohmann::json state;
+    int format = kSaveFormat;  // as read; encodeSave writes the current one
 };
 
 // Slot names are short words of letters, digits, '-' and '_'.

@@ -34,7 +34,7 @@ Saves::Saves(Game& game, SaveFolder folder, bool autosave)
 
 void Saves::newGame() {
     if (onReplaced) onReplaced();
-    restoreGame(g, pristine_);
+    restoreGame(g, pristine_, false);
     g.hra2.show();  // not loaded yet: its Load starts the game
 }
 
@@ -103,7 +103,7 @@ void Saves::load(const std::string& slot) {
     if (auto why = busy()) throw SaveError(SaveError::Kind::Unreadable, "cannot load now: " + *why);
     SavedGame saved = folder_.read(slot);
     try {
-        restoreGame(g, saved.state);
+        restoreGame(g, saved.format == 1 ? migrateFormat1(saved.state) : saved.state);
     } catch (const BadSnapshot& e) {
         throw SaveError(SaveError::Kind::Damaged, slot + ": " + e.what());
     }

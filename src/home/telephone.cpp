@@ -101,7 +101,7 @@ void Telephone::Command1_Click() {
         g.endings.outrospecial.show();
         g.flat.bytclear.hide();
         // The long message needs the small type, which stays for the rest of the run.
-        g.text.setFontSize(8);
+        g.text.setFontSize(core::Game::kSmallNarrationSize);
         g.narrate(kMeaningOfLife);
     }
     g.flat.telefonování.hide();

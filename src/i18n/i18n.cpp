@@ -113,6 +113,14 @@ std::optional<std::string> fill(std::string pattern, const std::vector<std::stri
 }
 }  // namespace
 
+Message messageOf(std::string_view text) {
+    std::vector<std::string_view> p = parts(text);
+    if (p.size() < 2) return {std::string(text), {}};
+    Message m{withPlaces(std::string(p[1]), kPlace, "%s"), {}};
+    for (std::size_t i = 2; i < p.size(); ++i) m.values.emplace_back(p[i]);
+    return m;
+}
+
 std::string_view czech(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 std::string translate(std::string_view text) {

@@ -53,6 +53,15 @@ std::string compose(const char* pattern, const Values&... values) {
 // English, kept on one line by no-break spaces. For a text made when shown.
 std::string money(std::int64_t kc);
 
+// What a text was composed from: the message id (the pattern with its %s
+// places, or the whole text) and the values; composeAll(id, values) makes
+// the text again.
+struct Message {
+    std::string id;
+    std::vector<std::string> values;
+};
+Message messageOf(std::string_view text);
+
 // The Czech text of a text, composed or not: the part before the first NUL.
 std::string_view czech(std::string_view text);
 

@@ -76,6 +76,13 @@ void Tobacconist::stockShelf() {
     for (const ShelfGood& good : goods) stock(g, good);
 }
 
+// With the shopkeeper dead or fled the goods are there for the taking;
+// with him at the till they have their prices again.
+void Tobacconist::restored() {
+    if (!prodavač.visible()) return markGoodsFree();
+    for (std::size_t i = 0; i < pricedTips_.size(); ++i) shelves()[i]->tooltip = pricedTips_[i];
+}
+
 void Tobacconist::markGoodsFree() {
     kupsirky.tooltip = N_("Seber sirky");
     kupcigarety.tooltip = N_("Seber cigarety");

@@ -3,6 +3,9 @@
 // The shopkeeper carries the fortune the hero needs; killing him before the
 // customer's eyes ends in an arrest on leaving, and with him gone the shelf
 // is free for the taking.
+#include <array>
+#include <string>
+
 #include "core/place.h"
 #include "core/scene.h"
 #include "town/shelf.h"
@@ -53,6 +56,12 @@ private:
     // With the shopkeeper gone the goods are there for the taking, and their
     // tool-tips say so from then on.
     void markGoodsFree();
+    void restored() override;
+    // The shelves in the order markGoodsFree names them, and their tool-tips
+    // while the shopkeeper is at the till.
+    std::array<forms::PictureBox*, 4> shelves() { return {&kupsirky, &kupcigarety, &kupčasopis, &kupkabel}; }
+    const std::array<std::string, 4> pricedTips_{kupsirky.tooltip, kupcigarety.tooltip, kupčasopis.tooltip,
+                                                 kupkabel.tooltip};
 };
 
 }  // namespace town

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     startUp.Form1.show();
     try {
         core::SavedGame saved = core::parseSave({reinterpret_cast<const char*>(data), size});
-        core::restoreGame(game, saved.state);
+        core::restoreGame(game, saved.format == 1 ? core::migrateFormat1(saved.state) : saved.state);
         (void)core::captureGame(game);
     } catch (const core::SaveError&) {
     } catch (const core::BadSnapshot&) {

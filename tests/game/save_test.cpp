@@ -90,7 +90,7 @@ TEST(Saving, DamagedSavesAreRefusedWithAReasonAndLoseNothing) {
     json newer = json::parse(good);
     newer["format"] = core::kSaveFormat + 1;
     json wrongState = json::parse(good);
-    wrongState["state"]["forms"][0]["controls"][3]["visible"] = "yes";
+    wrongState["state"]["windows"][0]["visible"] = "yes";
     json badRandom = json::parse(good);
     badRandom["state"]["random"] = "1 2 3";
     struct Case {
