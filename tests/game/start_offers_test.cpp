@@ -8,7 +8,7 @@ using nlohmann::json;
 
 namespace {
 
-const char* const kSkipIntro = "click přeskoč\nok\n";
+const char* const kOffersPastIntro = "click přeskoč\nok\n";
 const char* const kDeathAtTheSite =
     "click podpostelí\nclick odejdiBYT\nclick jdinemocnice\ndrop knife promluvchlapnemocnice\n";
 
@@ -18,7 +18,7 @@ enum class Autosave { None, Unfinished, Finished };
 void prepare(const std::filesystem::path& folder, Autosave autosave, bool slot) {
     SavedWorld w(folder, 7, autosave != Autosave::None);
     w.startUp.Form1.show();
-    std::string script = kSkipIntro;
+    std::string script = kOffersPastIntro;
     if (slot) script += "click podpostelí\nclick odejdiBYT\nclick jdinemocnice\nsave slot1\n";
     if (autosave == Autosave::Finished) script += slot ? "drop knife promluvchlapnemocnice\n" : kDeathAtTheSite;
     Ran r = runIn(w, script);
@@ -26,7 +26,7 @@ void prepare(const std::filesystem::path& folder, Autosave autosave, bool slot) 
     ASSERT_EQ(w.saves.finished(), autosave == Autosave::Finished);
 }
 
-json dumpOf(SavedWorld& w) { return runIn(w, "dump\n").printed().back(); }
+json offersDump(SavedWorld& w) { return runIn(w, "dump\n").printed().back(); }
 
 bool has(const json& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
