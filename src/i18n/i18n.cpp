@@ -124,13 +124,13 @@ Message messageOf(std::string_view text) {
 std::string_view czech(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 std::string translate(std::string_view text) {
-    std::vector<std::string_view> p = parts(text);
-    if (p.size() >= 2) {
-        std::vector<std::string> values;
-        for (std::size_t i = 2; i < p.size(); ++i) values.push_back(translate(p[i]));
+    if (text.find('\0') != std::string_view::npos) {
+        // Composed: its message in the language in use, with its values.
+        Message m = messageOf(text);
+        for (std::string& v : m.values) v = translate(v);
         if (language() != Language::Czech)
-            if (auto shown = fill(translate(withPlaces(std::string(p[1]), kPlace, "%s")), values)) return *shown;
-        return std::string(p[0]);
+            if (auto shown = fill(translate(m.id), m.values)) return *shown;
+        return std::string(czech(text));
     }
     Catalogue& c = catalogue();
     std::lock_guard lock(c.mutex);

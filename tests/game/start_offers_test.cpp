@@ -26,7 +26,6 @@ void prepare(const std::filesystem::path& folder, Autosave autosave, bool slot) 
     ASSERT_EQ(w.saves.finished(), autosave == Autosave::Finished);
 }
 
-json offersDump(SavedWorld& w) { return runIn(w, "dump\n").printed().back(); }
 
 bool has(const json& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
