@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "i18n/i18n.h"
 #include "platform/input_map.h"
@@ -40,6 +41,7 @@ constexpr int kSoundChannel = 0;
 constexpr int kAmbienceChannel = 1;
 constexpr int kAmbienceFadeMs = 700;
 constexpr std::uint64_t kNoticeMs = 2000;
+constexpr const char* kDamagedEnglish = N_("Anglický překlad je poškozený, hra zůstává česky");
 // Decoded pictures kept at 1×; the large set takes four times as much.
 constexpr std::size_t kPictureBudget = 8u << 20;
 
@@ -351,6 +353,7 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
         web::firstFrameShown();
 #endif
         openAudio();
+        if (!startNotice_.empty()) notify(std::exchange(startNotice_, {}));
         loop([] { return false; });
     } catch (const forms::ProgramEnded& end) {
         // Ends at once, with no question; the caller saves the game. A failure
@@ -692,7 +695,16 @@ void SdlPlatform::setVolume(int percent) {
     saveSettings(before);
 }
 
+void SdlPlatform::englishCatalogueDamaged() {
+    englishDamaged_ = true;
+    startNotice_ = kDamagedEnglish;
+}
+
 void SdlPlatform::setLanguage(i18n::Language language) {
+    if (language == i18n::Language::English && englishDamaged_) {
+        notify(kDamagedEnglish);
+        return;
+    }
     if (language == i18n::language() && settings_.language == language) return;
     const Settings before = settings_;
     settings_.language = language;
