@@ -140,6 +140,7 @@ private:
     std::filesystem::path settingsFile_;
     Settings settings_;
     Uint32 picturesReady_ = 0;
+    Uint32 speechNews_ = 0;  // the speech service's worker has news for the reader
     Uint64 clickStarted_ = 0;  // TROVANKA_TIMING: when the last click came  // the event the decoding thread sends
 
     struct Way {
