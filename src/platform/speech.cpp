@@ -84,7 +84,9 @@ struct Reader::Shared {
     bool opening = true;
     bool finished = false;
     std::optional<std::string> failed;           // why the connection failed
-    std::optional<SpeechClock::time_point> busySince;  // a request not yet answered
+    // Since when a request has waited for the service: set whenever one is
+    // under way or handed over, so that the game always knows when to look.
+    std::optional<SpeechClock::time_point> busySince;
     std::function<void()> wake;
 
     bool idle() const { return !opening && !busySince && lines.empty(); }
@@ -95,7 +97,8 @@ struct Reader::Shared {
         {
             std::lock_guard lock(s->mutex);
             s->opening = false;
-            s->busySince.reset();
+            if (s->lines.empty()) s->busySince.reset();
+            else s->busySince = SpeechClock::now();  // the lines handed over meanwhile wait
             if (!opened.speech) s->failed = opened.warning.value_or("no speech service answers");
         }
         s->changed.notify_all();
@@ -123,7 +126,8 @@ struct Reader::Shared {
             speech.say(line.text, line.language);
             {
                 std::lock_guard lock(mutex);
-                busySince.reset();
+                if (lines.empty()) busySince.reset();
+                else busySince = SpeechClock::now();
             }
             changed.notify_all();
         }
@@ -170,6 +174,7 @@ void Reader::say(const std::string& text, i18n::Language language) {
         std::lock_guard lock(shared_->mutex);
         if (shared_->lines.size() >= kWaitingLines) shared_->lines.pop_front();
         shared_->lines.push_back({text, language});
+        if (!shared_->busySince) shared_->busySince = SpeechClock::now();
     }
     shared_->changed.notify_all();
     poll();
