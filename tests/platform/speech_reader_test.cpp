@@ -199,35 +199,32 @@ TEST(SpeechReader, ReadyWaitsNoLongerThanThePatience) {
 // Lines handed over faster than the service takes them: the oldest go, the
 // newest is always said.
 TEST(SpeechReader, ALaggingServiceGetsTheLatestLines) {
-    auto latch = std::make_shared<Latch>();
-    std::vector<std::string> said;
-    std::mutex saidMutex;
+    // What the service said, kept by whoever lives longer: the test or the worker.
+    struct Said {
+        Latch latch;
+        std::mutex mutex;
+        std::vector<std::string> lines;
+    };
     struct Slow : platform::Speech {
-        std::shared_ptr<Latch> latch;
-        std::vector<std::string>* said;
-        std::mutex* m;
+        std::shared_ptr<Said> said;
+        explicit Slow(std::shared_ptr<Said> s) : said(std::move(s)) {}
         void say(const std::string& text, i18n::Language) override {
-            latch->wait();
-            std::lock_guard lock(*m);
-            said->push_back(text);
+            said->latch.wait();
+            std::lock_guard lock(said->mutex);
+            said->lines.push_back(text);
         }
     };
-    platform::Reader reader([&]() -> platform::OpenedSpeech {
-        auto slow = std::make_unique<Slow>();
-        slow->latch = latch;
-        slow->said = &said;
-        slow->m = &saidMutex;
-        return {std::move(slow), std::nullopt};
-    });
+    auto said = std::make_shared<Said>();
+    platform::Reader reader([said]() -> platform::OpenedSpeech { return {std::make_unique<Slow>(said), std::nullopt}; });
     reader.say("první", i18n::Language::Czech);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the worker takes it and waits
     for (int i = 0; i < 10; ++i) reader.say("řádek " + std::to_string(i), i18n::Language::Czech);
-    latch->release();
+    said->latch.release();
     EXPECT_TRUE(reader.ready());
-    std::lock_guard lock(saidMutex);
-    ASSERT_FALSE(said.empty());
-    EXPECT_EQ(said.back(), "řádek 9");
-    EXPECT_LE(said.size(), 1 + platform::Reader::kWaitingLines);
+    std::lock_guard lock(said->mutex);
+    ASSERT_FALSE(said->lines.empty());
+    EXPECT_EQ(said->lines.back(), "řádek 9");
+    EXPECT_LE(said->lines.size(), 1 + platform::Reader::kWaitingLines);
 }
 
 #ifdef TROVANKA_SPEECHD
