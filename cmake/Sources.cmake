@@ -13,6 +13,7 @@ set(TROVANKA_FORMS_SOURCES
 
 # The languages: the choice of one and the texts in it (GNU gettext).
 set(TROVANKA_I18N_SOURCES
+    src/i18n/catalogue_check.cpp
     src/i18n/i18n.cpp
     src/i18n/language.cpp)
 

@@ -1,10 +1,7 @@
 # The target `translations` (part of ALL): every catalogue of po/ checked with
 # `msgfmt --check` and compiled into DATA/locale/LANG/LC_MESSAGES/trovanka2.mo,
 # where the game looks for it. A catalogue with an error stops the build.
-find_program(MSGFMT msgfmt)
-if(NOT MSGFMT)
-    message(FATAL_ERROR "Missing msgfmt: install the Debian package gettext")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/CatalogueSize.cmake")
 file(GLOB catalogues CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/../po/*.po")
 set(mo_files)
 foreach(po IN LISTS catalogues)

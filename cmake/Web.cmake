@@ -55,7 +55,10 @@ set(web "${CMAKE_CURRENT_SOURCE_DIR}/web")
 set(TROVANKA_WEB_OUTPUT "${CMAKE_BINARY_DIR}" CACHE PATH "Where the page goes")
 add_executable(trovanka2 src/main.cpp)
 target_link_libraries(trovanka2 PRIVATE game platform)
-target_compile_definitions(trovanka2 PRIVATE TROVANKA_VERSION="${PROJECT_VERSION}")
+# The catalogue comes from the desktop's build; the number it must hold, from po/en.po.
+include("${CMAKE_CURRENT_LIST_DIR}/CatalogueSize.cmake")
+target_compile_definitions(trovanka2 PRIVATE TROVANKA_VERSION="${PROJECT_VERSION}"
+                                             TROVANKA_ENGLISH_MESSAGES=${TROVANKA_ENGLISH_MESSAGES})
 trovanka_warnings(trovanka2)
 # Asyncify lets the game's own loops (the main one and the message box's)
 # hand the page back to the browser at every wait; the two waiting functions

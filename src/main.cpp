@@ -19,6 +19,7 @@
 #include "app/session.h"
 #include "core/saves.h"
 #include "core/script_hooks.h"
+#include "i18n/catalogue_check.h"
 #include "i18n/i18n.h"
 #include "menu/pause_menu.h"
 #include "menu/start_offers.h"
@@ -203,8 +204,9 @@ int playScript(const Options& o, platform::ScriptRunner& runner) {
     return runner.run(in, std::cerr);
 }
 
-int runWindow(const Options& o, const std::filesystem::path& data) {
+int runWindow(const Options& o, const std::filesystem::path& data, bool englishDamaged) {
     platform::SdlPlatform host(data);
+    if (englishDamaged) host.englishCatalogueDamaged();
     app::Session game(host, o.seed);
     game.checkAssets(data);
     // The game is saved on every change of place and whenever the program
@@ -280,13 +282,23 @@ int main(int argc, char** argv) {
     // In the browser the catalogue may still be on its way; the menu may
     // switch to English at any time.
     const auto catalogue = i18n::catalogueFile(data / "locale", i18n::Language::English);
-    if (!catalogue.empty() && platform::dataFileExists(catalogue)) platform::fetchDataFile(catalogue);
-    i18n::setCatalogueFolder(data / "locale");
+    const bool shipped = !catalogue.empty() && platform::dataFileExists(catalogue);
+    if (shipped) platform::fetchDataFile(catalogue);
+    // libintl reads a catalogue wherever its numbers point: a damaged one is
+    // never handed to it, and the game plays in Czech.
+    const auto damaged = shipped ? i18n::catalogueFileDamage(catalogue, TROVANKA_ENGLISH_MESSAGES) : std::nullopt;
+    if (damaged) {
+        std::cerr << "trovanka2: damaged file: " << platform::utf8(catalogue) << " (" << *damaged
+                  << "); the game is in Czech\n";
+        i18n::setLanguage(i18n::Language::Czech);
+    } else {
+        i18n::setCatalogueFolder(data / "locale");
+    }
 #ifdef __EMSCRIPTEN__
     platform::web::languageChosen(std::string(i18n::code(i18n::language())));
 #endif
     try {
-        return options->script ? runScript(*options, data) : runWindow(*options, data);
+        return options->script ? runScript(*options, data) : runWindow(*options, data, damaged.has_value());
     } catch (const forms::ProgramEnded& end) {
         // Only a failure during play comes this far: a picture that cannot be drawn.
         return unusableFile(end.failure.value_or("ended"));

@@ -27,6 +27,9 @@ void Desktop::addForm(Form& form) {
 void Desktop::bringToFront(Form& form) {
     auto it = std::find(forms_.begin(), forms_.end(), &form);
     if (it != forms_.end()) std::rotate(forms_.begin(), it, it + 1);
+    // A held item belongs to its window: another one coming over it (a
+    // menu) puts it back, so that the first click there reaches the window.
+    if (held_ && held_->form() != &form) putBack();
     invalidate();
 }
 
@@ -434,8 +437,10 @@ void Desktop::centre(Form& form) const {
 void Desktop::openModal(Form& form) {
     form.desktop_ = this;
     centre(form);
-    // A press that opened it is over: the release goes nowhere.
+    // A press that opened it is over: the release goes nowhere; a held item
+    // goes back, so that the box's buttons take the next click.
     captured_ = nullptr;
+    putBack();
     if (!isModal(&form)) modals_.push_back(&form);
     form.show();
 }

@@ -100,6 +100,19 @@ struct Fd {
 };
 }  // namespace
 
+fs::path throughLinks(const fs::path& file) {
+    // As many links as the system follows before it gives up on a loop.
+    constexpr int kMostLinks = 40;
+    fs::path at = file;
+    std::error_code ec;
+    for (int i = 0; i < kMostLinks && fs::is_symlink(at, ec); ++i) {
+        fs::path to = fs::read_symlink(at, ec);
+        if (ec) break;
+        at = to.is_absolute() ? to : at.parent_path() / to;
+    }
+    return at;
+}
+
 fs::path temporaryFile(const fs::path& file) {
     fs::path temp = file;
     temp += ".tmp" + std::to_string(::getpid());
@@ -112,7 +125,9 @@ std::optional<WriteError> writeWholeFile(const fs::path& file, std::string_view 
     if (statPath(file, st) == 0 && !S_ISREG(st.st_mode))
         return failure(file, std::make_error_code(S_ISDIR(st.st_mode) ? std::errc::is_a_directory
                                                                        : std::errc::operation_not_supported));
-    const fs::path temp = temporaryFile(file);
+    // The rename would put a plain file in a link's place.
+    const fs::path target = throughLinks(file);
+    const fs::path temp = temporaryFile(target);
     std::error_code error;
     {
         Fd out{openPath(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
@@ -121,7 +136,7 @@ std::optional<WriteError> writeWholeFile(const fs::path& file, std::string_view 
         int fd = std::exchange(out.fd, -1);
         if (::close(fd) != 0 && !error) error = lastError();
     }
-    if (!error && !replaceFile(temp, file)) error = lastError();
+    if (!error && !replaceFile(temp, target)) error = lastError();
     if (!error) return std::nullopt;
     removePath(temp);
     return failure(file, error);
@@ -134,7 +149,8 @@ std::optional<WriteError> writeWholeFileOrDevice(const fs::path& file, std::stri
     return std::nullopt;
 }
 
-void removeStaleTemporaries(const fs::path& file) {
+void removeStaleTemporaries(const fs::path& link) {
+    const fs::path file = throughLinks(link);
     const std::string prefix = utf8(file.filename()) + ".tmp";
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {

@@ -20,7 +20,8 @@ struct WriteError {
 // Writes the whole of `bytes` to a temporary file beside `file`, flushes it
 // to the disk and renames it over `file`: either the new contents are there
 // in full, or the old file (or none) stays and the temporary is removed. A
-// full disk is a failure, never an empty or truncated file.
+// full disk is a failure, never an empty or truncated file. A symbolic link
+// is written through: the file it leads to is replaced, beside itself.
 std::optional<WriteError> writeWholeFile(const std::filesystem::path& file, std::string_view bytes);
 
 // Writes `bytes` to FILE as the same function does, except that a device or
@@ -29,11 +30,17 @@ std::optional<WriteError> writeWholeFile(const std::filesystem::path& file, std:
 // game's own files.
 std::optional<WriteError> writeWholeFileOrDevice(const std::filesystem::path& file, std::string_view bytes);
 
+// The file a symbolic link leads to, through every link on the way; the
+// path itself when it is no link. A player who keeps a file elsewhere and
+// links to it has it written there, and the link stays.
+std::filesystem::path throughLinks(const std::filesystem::path& file);
+
 // The temporary name writeWholeFile uses: FILE.tmpPID.
 std::filesystem::path temporaryFile(const std::filesystem::path& file);
 
 // Removes FILE.tmpPID files that a process killed while writing left behind,
-// only those whose process is gone (another running game may be writing).
+// only those whose process is gone (another running game may be writing);
+// for a link, beside the file it leads to.
 void removeStaleTemporaries(const std::filesystem::path& file);
 
 // A small regular file's contents, read without ever blocking: a FIFO, a

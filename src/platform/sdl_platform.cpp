@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "i18n/i18n.h"
 #include "platform/input_map.h"
@@ -40,6 +41,7 @@ constexpr int kSoundChannel = 0;
 constexpr int kAmbienceChannel = 1;
 constexpr int kAmbienceFadeMs = 700;
 constexpr std::uint64_t kNoticeMs = 2000;
+constexpr const char* kDamagedEnglish = N_("Anglický překlad je poškozený, hra zůstává česky");
 // Decoded pictures kept at 1×; the large set takes four times as much.
 constexpr std::size_t kPictureBudget = 8u << 20;
 
@@ -156,6 +158,13 @@ SdlPlatform::SdlPlatform(std::filesystem::path data) : data_(std::move(data)) {
         std::cerr << "trovanka2: " << why << "\n";
         notify(speechNotice(true, false));
     };
+    // One that stops answering turns reading aloud off for this game; the
+    // setting stays as the player chose it, for the next one.
+    reader_.onSilence = [this](const std::string& why) {
+        std::cerr << "trovanka2: " << why << "\n";
+        settings_.speech = false;
+        notify(speechSilenceNotice());
+    };
     if (timing()) SDL_Log("platform starts %.0f ms after start", processAgeMs());
     // A finger is a finger, not a mouse: taps come as touches only.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -170,6 +179,12 @@ SdlPlatform::SdlPlatform(std::filesystem::path data) : data_(std::move(data)) {
     if (loaded.warning) std::cerr << "trovanka2: " << *loaded.warning << "\n";
     settings_ = loaded.settings;
     picturesReady_ = SDL_RegisterEvents(1);
+    speechNews_ = SDL_RegisterEvents(1);
+    reader_.wake = [type = speechNews_] {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+    };
     // Pads are a bonus: a machine without them plays on.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         std::cerr << "trovanka2: game pads cannot be used: " << SDL_GetError() << "\n";
@@ -351,6 +366,7 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
         web::firstFrameShown();
 #endif
         openAudio();
+        if (!startNotice_.empty()) notify(std::exchange(startNotice_, {}));
         loop([] { return false; });
     } catch (const forms::ProgramEnded& end) {
         // Ends at once, with no question; the caller saves the game. A failure
@@ -462,6 +478,11 @@ void SdlPlatform::loopUntil(const std::function<bool()>& done) {
         if (noticeUntil_ && (!deadline || noticeUntil_ < *deadline)) deadline = noticeUntil_;
         // A pushed stick moves the pointer at the display's pace; a resting one costs nothing.
         if (auto move = hands_ ? hands_->nextMove() : std::nullopt; move && (!deadline || *move < *deadline)) deadline = move;
+        // A line the speech service has not answered yet: look again when it has waited too long.
+        if (auto check = reader_.nextCheck()) {
+            const std::uint64_t due = now() + static_cast<std::uint64_t>(check->count());
+            if (!deadline || due < *deadline) deadline = due;
+        }
         SDL_Event e;
         int wait = -1;
         if (deadline) {
@@ -473,6 +494,7 @@ void SdlPlatform::loopUntil(const std::function<bool()>& done) {
             while (!done() && SDL_PollEvent(&e)) handle(e);
         }
         if (hands_) hands_->move(now());
+        reader_.poll();
         desktop_->runDue();
         followPointer();
         if (noticeUntil_ && now() >= noticeUntil_) {
@@ -552,6 +574,10 @@ void SdlPlatform::handle(const SDL_Event& e) {
     if (e.type == SDL_QUIT) desktop_->endProgram();
     if (e.type == picturesReady_) {
         renderer_->pictures().collect();
+        return;
+    }
+    if (e.type == speechNews_) {
+        reader_.poll();
         return;
     }
     if (e.type == SDL_WINDOWEVENT) {
@@ -692,7 +718,16 @@ void SdlPlatform::setVolume(int percent) {
     saveSettings(before);
 }
 
+void SdlPlatform::englishCatalogueDamaged() {
+    englishDamaged_ = true;
+    startNotice_ = kDamagedEnglish;
+}
+
 void SdlPlatform::setLanguage(i18n::Language language) {
+    if (language == i18n::Language::English && englishDamaged_) {
+        notify(kDamagedEnglish);
+        return;
+    }
     if (language == i18n::language() && settings_.language == language) return;
     const Settings before = settings_;
     settings_.language = language;
@@ -716,8 +751,12 @@ void SdlPlatform::setSpeech(bool on) {
 }
 
 void SdlPlatform::toggleSpeech() {
-    setSpeech(!settings_.speech);
-    const char* notice = speechNotice(settings_.speech, settings_.speech && reader_.ready());
+    const bool on = !settings_.speech;
+    setSpeech(on);
+    const bool answers = on && reader_.ready();
+    // A service that fell silent meanwhile has turned it off and said so.
+    if (on && !settings_.speech) return;
+    const char* notice = speechNotice(on, answers);
     notify(notice);
     speak(notice);
 }

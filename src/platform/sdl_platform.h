@@ -66,6 +66,9 @@ public:
     // Starts, changes or stops the background loop to match the place on
     // screen; the window calls it after every change it draws.
     void updateAmbience();
+    // The English catalogue could not be used: the window says so when it
+    // opens, and stays in Czech when English is chosen.
+    void englishCatalogueDamaged();
 
 #ifdef __EMSCRIPTEN__
     // For the browser tests: where a player's pointer reaches the control
@@ -128,6 +131,8 @@ private:
     bool dirty_ = true;
     bool hints_ = false;  // Tab held: every reachable hotspot outlined
     std::string notice_;
+    std::string startNotice_;  // shown once the window is open
+    bool englishDamaged_ = false;
     std::optional<forms::Rect> noticeArea_;
     std::uint64_t noticeUntil_ = 0;
     bool managed_ = true;    // a window manager answers fullscreen requests
@@ -135,6 +140,7 @@ private:
     std::filesystem::path settingsFile_;
     Settings settings_;
     Uint32 picturesReady_ = 0;
+    Uint32 speechNews_ = 0;  // the speech service's worker has news for the reader
     Uint64 clickStarted_ = 0;  // TROVANKA_TIMING: when the last click came  // the event the decoding thread sends
 
     struct Way {

@@ -1,7 +1,9 @@
 #include "platform/settings.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -16,6 +18,10 @@ namespace fs = std::filesystem;
 namespace {
 // Far beyond a real settings file: anything larger is not one.
 constexpr std::size_t kLargestFile = 64 * 1024;
+// Some editors on Windows begin a UTF-8 file with it.
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+// The section of the lines after a broken [section] line: no key is the game's there.
+constexpr const char* kNoSection = "\x01";
 
 std::string trim(const std::string& s) {
     std::size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
@@ -28,49 +34,176 @@ std::optional<bool> flag(const std::string& v) {
     return std::nullopt;
 }
 
-// The settings themselves, or what is wrong with the text.
-std::optional<std::string> parse(const std::string& text, Settings& out) {
-    std::istringstream in(text);
-    std::string line, section;
-    int n = 0;
-    while (std::getline(in, line)) {
-        ++n;
-        line = trim(line);
-        if (line.empty() || line[0] == '#' || line[0] == ';') continue;
-        if (line.front() == '[') {
-            if (line.back() != ']') return "line " + std::to_string(n) + " is not a [section]";
-            section = trim(line.substr(1, line.size() - 2));
-            continue;
-        }
-        std::size_t eq = line.find('=');
-        if (eq == std::string::npos) return "line " + std::to_string(n) + " is not key=value";
-        std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
-        if (section == "sound" && key == "volume") {
-            char* end = nullptr;
-            long v = std::strtol(value.c_str(), &end, 10);
-            if (value.empty() || *end || v < 0 || v > 100)
-                return "line " + std::to_string(n) + ": volume must be a whole number from 0 to 100";
-            out.volume = static_cast<int>(v);
-            continue;
-        }
-        if (section == "game" && key == "language") {
-            out.language = i18n::parseLanguage(value);
-            if (!out.language) return "line " + std::to_string(n) + ": language must be cs or en";
-            continue;
-        }
-        bool* target = section == "window" && key == "fullscreen" ? &out.fullscreen
-                       : section == "sound" && key == "muted"     ? &out.muted
-                       : section == "access" && key == "speech"   ? &out.speech
-                       : section == "access" && key == "pickup"   ? &out.pickUp
-                       : section == "access" && key == "bigtext"  ? &out.bigText
-                       : section == "game" && key == "aids"       ? &out.aids
-                                                                  : nullptr;
-        // Keys of a later version are left alone.
-        if (!target) continue;
+// A key of the file that the game owns. The player's own lines, comments and
+// keys of a later version lie among them and are kept as they are.
+struct OwnedKey {
+    std::string_view section, key;
+    bool Settings::*onOff = nullptr;  // a switch, 0 or 1; else the volume or the language
+};
+constexpr OwnedKey kOwnedKeys[] = {
+    {"window", "fullscreen", &Settings::fullscreen}, {"sound", "muted", &Settings::muted},
+    {"sound", "volume"},                            {"game", "language"},
+    {"game", "aids", &Settings::aids},              {"access", "speech", &Settings::speech},
+    {"access", "pickup", &Settings::pickUp},        {"access", "bigtext", &Settings::bigText},
+};
+
+const OwnedKey* ownedKey(const std::string& section, const std::string& key) {
+    for (const OwnedKey& k : kOwnedKeys)
+        if (k.section == section && k.key == key) return &k;
+    return nullptr;
+}
+
+// The value as the file has it; nothing when the setting has none (no language chosen).
+std::optional<std::string> valueOf(const OwnedKey& k, const Settings& s) {
+    if (k.onOff) return s.*k.onOff ? "1" : "0";
+    if (k.key == "volume") return std::to_string(s.volume);
+    if (s.language) return std::string(i18n::code(*s.language));
+    return std::nullopt;
+}
+
+// Reads `value` into `s`; what is wrong with it when it is no value of the key.
+std::optional<std::string> readValue(const OwnedKey& k, const std::string& value, Settings& s) {
+    if (k.onOff) {
         auto v = flag(value);
-        if (!v) return "line " + std::to_string(n) + ": " + key + " must be 0 or 1";
-        *target = *v;
+        if (!v) return std::string(k.key) + " must be 0 or 1";
+        s.*k.onOff = *v;
+    } else if (k.key == "volume") {
+        char* end = nullptr;
+        long v = std::strtol(value.c_str(), &end, 10);
+        if (value.empty() || *end || v < 0 || v > 100) return "volume must be a whole number from 0 to 100";
+        s.volume = static_cast<int>(v);
+    } else {
+        s.language = i18n::parseLanguage(value);
+        if (!s.language) return "language must be cs or en";
     }
+    return std::nullopt;
+}
+
+void copyValue(const OwnedKey& k, const Settings& from, Settings& to) {
+    if (k.onOff) to.*k.onOff = from.*k.onOff;
+    else if (k.key == "volume") to.volume = from.volume;
+    else to.language = from.language;
+}
+
+struct IniLine {
+    std::string text;  // without its end
+    std::string end;   // "\n", "\r\n", or nothing on a last line without one
+    std::string section;
+    const OwnedKey* key = nullptr;  // the game's key, on a key=value line
+};
+
+// The file line by line, and the settings it holds.
+struct IniFile {
+    bool text = true;  // false: something else in the file's place (a NUL in it)
+    std::string bom;
+    std::vector<IniLine> lines;
+    Settings settings;
+    std::vector<const OwnedKey*> found;  // keys with a good value, as read
+    std::vector<std::string> problems;   // one for each line left out
+};
+
+IniFile parse(std::string_view text) {
+    IniFile p;
+    if (text.find('\0') != std::string_view::npos) {
+        p.text = false;
+        return p;
+    }
+    if (text.starts_with(kBom)) {
+        p.bom = kBom;
+        text.remove_prefix(kBom.size());
+    }
+    std::string section;
+    for (std::size_t at = 0, n = 1; at < text.size(); ++n) {
+        std::size_t eol = text.find('\n', at);
+        IniLine line{std::string(text.substr(at, eol == std::string_view::npos ? std::string_view::npos : eol - at))};
+        at = eol == std::string_view::npos ? text.size() : eol + 1;
+        if (eol != std::string_view::npos) line.end = "\n";
+        if (line.text.ends_with('\r')) {
+            line.text.pop_back();
+            line.end.insert(0, "\r");
+        }
+        const std::string content = trim(line.text), where = "line " + std::to_string(n);
+        if (content.empty() || content[0] == '#' || content[0] == ';') {
+        } else if (content.front() == '[') {
+            const bool whole = content.back() == ']';
+            section = whole ? trim(content.substr(1, content.size() - 2)) : kNoSection;
+            if (!whole) p.problems.push_back(where + " is not a [section]");
+        } else if (std::size_t eq = content.find('='); eq == std::string::npos) {
+            p.problems.push_back(where + " is not key=value");
+        } else if ((line.key = ownedKey(section, trim(content.substr(0, eq))))) {
+            // Keys of a later version are left alone.
+            if (auto wrong = readValue(*line.key, trim(content.substr(eq + 1)), p.settings))
+                p.problems.push_back(where + ": " + *wrong);
+            else p.found.push_back(line.key);
+        }
+        line.section = section;
+        p.lines.push_back(std::move(line));
+    }
+    return p;
+}
+
+// The key's line with `value` in place of its own, the spacing kept.
+void putValue(IniLine& line, const std::string& value) {
+    std::string& t = line.text;
+    const std::size_t eq = t.find('=');
+    std::size_t from = t.find_first_not_of(" \t", eq + 1), to = t.find_last_not_of(" \t");
+    if (from == std::string::npos) from = t.size();
+    to = to == std::string::npos || to < from ? from : to + 1;
+    t.replace(from, to - from, value);
+}
+
+// The file's text with the game's keys set to `s`: each key's own line is
+// rewritten, a missing one is added to its section (or a new section at the
+// end), one without a value goes, and every other line stays as it was.
+std::string rewrite(IniFile p, const Settings& s) {
+    const std::string eol = !p.lines.empty() && p.lines.front().end == "\r\n" ? "\r\n" : "\n";
+    if (p.lines.empty()) p.lines.push_back({"# Trovanka 2 remembers these between games.", eol});
+    for (const OwnedKey& k : kOwnedKeys) {
+        const std::optional<std::string> value = valueOf(k, s);
+        if (!value) {
+            // No language chosen: the system decides, and the file says nothing.
+            std::erase_if(p.lines, [&](const IniLine& line) { return line.key == &k; });
+            continue;
+        }
+        bool written = false;
+        std::optional<std::size_t> lastOfSection;
+        for (std::size_t i = 0; i < p.lines.size(); ++i) {
+            IniLine& line = p.lines[i];
+            if (line.key == &k) {
+                putValue(line, *value);
+                written = true;
+            }
+            if (line.section == k.section && !trim(line.text).empty()) lastOfSection = i;
+        }
+        if (written) continue;
+        if (!p.lines.empty() && p.lines.back().end.empty()) p.lines.back().end = eol;
+        IniLine added{std::string(k.key) + "=" + *value, eol, std::string(k.section), &k};
+        if (lastOfSection) {
+            p.lines.insert(p.lines.begin() + static_cast<std::ptrdiff_t>(*lastOfSection) + 1, std::move(added));
+        } else {
+            p.lines.push_back({"[" + std::string(k.section) + "]", eol, std::string(k.section)});
+            p.lines.push_back(std::move(added));
+        }
+    }
+    std::string text = p.bom;
+    for (const IniLine& line : p.lines) text += line.text + line.end;
+    return text;
+}
+
+// The file as it is on the disk now; an empty one when it is missing,
+// unreadable or not text, which is then written anew.
+IniFile onDisk(const fs::path& file) {
+    ReadResult read = readRegularFile(file, kLargestFile);
+    IniFile p = read.error ? IniFile{} : parse(read.text);
+    return p.text ? p : IniFile{};
+}
+
+std::optional<std::string> writeIni(const fs::path& file, const IniFile& existing, const Settings& s) {
+    if (file.empty()) return "no home folder to keep the settings in";
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    if (ec) return "cannot create " + utf8(file.parent_path()) + ": " + ec.message();
+    if (auto failed = writeWholeFile(file, rewrite(existing, s))) return failed->message;
     return std::nullopt;
 }
 }  // namespace
@@ -112,45 +245,37 @@ Loaded loadSettings(const fs::path& file) {
         result.warning = "cannot read " + utf8(file) + ": " + read.problem + "; using the default settings";
         return result;
     }
-    Settings s;
-    if (auto problem = parse(read.text, s)) {
-        result.warning = utf8(file) + ": " + *problem + "; using the default settings";
+    IniFile p = parse(read.text);
+    if (!p.text) {
+        result.warning = utf8(file) + ": it is not a text file; using the default settings";
         return result;
     }
-    result.settings = s;
+    // A wrong line costs only its own setting.
+    result.settings = p.settings;
+    if (p.problems.empty()) return result;
+    std::string problems;
+    for (const std::string& problem : p.problems) problems += problem + "; ";
+    result.warning = utf8(file) + ": " + problems + (p.problems.size() == 1 ? "that line is" : "those lines are") +
+                     " left out";
     return result;
 }
 
 std::optional<std::string> saveSettings(const fs::path& file, const Settings& s) {
-    if (file.empty()) return "no home folder to keep the settings in";
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    if (ec) return "cannot create " + utf8(file.parent_path()) + ": " + ec.message();
-    std::string text = "# Trovanka 2 remembers these between games.\n[window]\nfullscreen=" +
-                       std::string(s.fullscreen ? "1" : "0") + "\n[sound]\nmuted=" + (s.muted ? "1" : "0") +
-                       "\nvolume=" + std::to_string(s.volume) + "\n";
-    text += "[game]\n";
-    if (s.language) text += "language=" + std::string(i18n::code(*s.language)) + "\n";
-    text += std::string("aids=") + (s.aids ? "1" : "0") + "\n";
-    text += std::string("[access]\nspeech=") + (s.speech ? "1" : "0") + "\npickup=" + (s.pickUp ? "1" : "0") +
-            "\nbigtext=" + (s.bigText ? "1" : "0") + "\n";
-    if (auto failed = writeWholeFile(file, text)) return failed->message;
-    return std::nullopt;
+    return writeIni(file, onDisk(file), s);
 }
 
 std::optional<std::string> saveChangedSettings(const fs::path& file, const Settings& before, const Settings& now) {
-    // Another game may have changed the other settings since this one started.
-    Loaded current = loadSettings(file);
-    Settings merged = current.warning ? now : current.settings;
-    if (before.fullscreen != now.fullscreen) merged.fullscreen = now.fullscreen;
-    if (before.muted != now.muted) merged.muted = now.muted;
-    if (before.volume != now.volume) merged.volume = now.volume;
-    if (before.language != now.language) merged.language = now.language;
-    if (before.speech != now.speech) merged.speech = now.speech;
-    if (before.pickUp != now.pickUp) merged.pickUp = now.pickUp;
-    if (before.bigText != now.bigText) merged.bigText = now.bigText;
-    if (before.aids != now.aids) merged.aids = now.aids;
-    return saveSettings(file, merged);
+    // Another game may have changed the other settings since this one
+    // started: a setting this game did not change keeps the file's value,
+    // where the file has a good one.
+    IniFile current = onDisk(file);
+    Settings merged = now;
+    for (const OwnedKey& k : kOwnedKeys) {
+        const bool changed = valueOf(k, before) != valueOf(k, now);
+        const bool inFile = std::find(current.found.begin(), current.found.end(), &k) != current.found.end();
+        if (!changed && inFile) copyValue(k, current.settings, merged);
+    }
+    return writeIni(file, current, merged);
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Broken surroundings met without a window: damaged pictures and fonts are
-# named at start-up, a picture that passes the start-up check but cannot be
+# Broken surroundings met without a window: damaged pictures, fonts and the
+# English catalogue are named at start-up, a picture that passes the start-up check but cannot be
 # decoded is named when drawn, the window mode without a display stops at
 # once, and a screenshot on a full disk says so and leaves no file.
 set -uo pipefail
@@ -37,6 +37,30 @@ for case in "pictures/bytclear.jpg replaced" "pictures/bytclear.jpg halved" "pic
     check "$1 $2: nothing is played" test ! -s "$work/out"
     cp "$work/saved" "$file"
 done
+
+# A damaged English catalogue is named, and the game plays on in Czech; the
+# whole one plays in English.
+cp -r "$src/locale" "$copy/data/"
+mo=$copy/data/locale/en/LC_MESSAGES/trovanka2.mo
+cp "$mo" "$work/saved"
+far() {  # the first translation's offset pointed far past the end
+    local table
+    table=$(od -An -tu4 -j16 -N4 "$1" | tr -d ' ')
+    printf '\xf0\xff\xff\x7f' | dd of="$1" bs=1 seek=$((table + 4)) conv=notrunc status=none
+}
+for damage in replaced halved far; do
+    $damage "$mo"
+    printf 'click přeskoč\nok\ndump\n' | "$copied" --script - --language en >"$work/out" 2>"$work/err"
+    status=$?
+    check "catalogue $damage: the game plays on (status $status)" test $status -eq 0
+    check "catalogue $damage: the file is named, on one line" \
+        test "$(grep -cF "trovanka2: damaged file: $mo (" "$work/err")" -eq 1 -a "$(wc -l <"$work/err")" -eq 1
+    check "catalogue $damage: the game is in Czech" grep -q '"narration":"Zvednul ses ze země' "$work/out"
+    cp "$work/saved" "$mo"
+done
+printf 'click přeskoč\nok\ndump\n' | "$copied" --script - --language en >"$work/out" 2>"$work/err"
+check "the whole catalogue: English, without a word on standard error" \
+    test "$(grep -c '"narration":"You peel yourself' "$work/out")" -eq 1 -a ! -s "$work/err"
 
 # A picture that looks whole but cannot be decoded stops the game when it is drawn.
 hollow "$copy/data/pictures/bytclear.jpg"

@@ -30,18 +30,6 @@ start() {
     wid=$(timeout 20 xdotool search --sync --onlyvisible --pid $pid --name '^Trovanka 2$' | head -n 1)
     [ -n "$wid" ]
 }
-# Waits up to 10 s for the game $pid to end; $status is its exit status.
-ended() {
-    for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-    if kill -0 $pid 2>/dev/null; then
-        kill -9 $pid
-        wait $pid
-        status="still running"
-    else
-        wait $pid
-        status=$?
-    fi
-}
 key() { xdotool key --window "$wid" "$@"; sleep 0.4; }
 # Runs COMMAND until it succeeds, for up to 10 s: a screenshot takes its time on a busy machine.
 within10s() {

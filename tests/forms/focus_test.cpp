@@ -3,6 +3,7 @@
 // path as a drag.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,53 @@ TEST_F(Focus, TheMousePicksUpOnlyWhenAskedAndOnlyWithoutMoving) {
     desktop.mouseDown(MouseButton::Left, {2000, 2000});
     desktop.mouseUp(MouseButton::Left, {2000, 2000});
     EXPECT_EQ(log, (std::vector<std::string>{"item on a"}));
+}
+
+// A window coming over a held item (a menu, a message box) puts the item
+// back: the first click there reaches the window instead of dropping it.
+TEST_F(Focus, AWindowOverAHeldItemPutsItBackAndTakesTheFirstClick) {
+    Form menu{"menu", 12000, 9000, "menu"};
+    Button resume{"resume", {4500, 3000, 3000, 600}, "resume"};
+    menu.add(resume);
+    desktop.addForm(menu);
+    menu.hide();
+    resume.onClick = [&] {
+        log.push_back("click resume");
+        menu.hide();
+    };
+    auto middle = [](Rect r) { return Point{r.left + r.width / 2, r.top + r.height / 2}; };
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::function<Point()> button;  // its answering button, on the front window
+        std::function<bool()> answered;
+    };
+    const Case cases[] = {
+        {"a window brought to the front", [&] { menu.show(); }, [&] { return middle(resume.rectOnForm()); },
+         [&] { return !menu.visible() && log == std::vector<std::string>{"click resume"}; }},
+        {"a message box",
+         [&] { desktop.messageBox("Hm."); },
+         [&] {
+             const Form* box = desktop.modal();
+             const Point p = middle(box->acceptButton->rectOnForm());
+             return Point{box->rect().left + p.x, box->rect().top + p.y};
+         },
+         [&] { return !desktop.messageBoxText(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        desktop.focusOn(item);
+        desktop.keyDown(Key::Return);
+        ASSERT_EQ(desktop.held(), &item);
+        c.open();
+        EXPECT_EQ(desktop.held(), nullptr) << "put back as the window came";
+        const Point at = c.button();
+        desktop.mouseMove(at);
+        desktop.mouseDown(MouseButton::Left, at);
+        desktop.mouseUp(MouseButton::Left, at);
+        EXPECT_TRUE(c.answered()) << "the first click reached the window";
+    }
 }
 
 TEST(FocusTextBox, KeepsItsKeysWhileFocusedAndReturnEnters) {

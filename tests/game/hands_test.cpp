@@ -215,3 +215,34 @@ TEST(Menu, IsReadAloudItsSettingsSwitchAndPadAndSpaceWork) {
     r = runIn(w, "key Space\n");
     EXPECT_FALSE(w.pauseMenu.isOpen()) << "Pokračovat, the first choice, pressed";
 }
+
+// The menu opened over an item picked up by the pad or the keys: the item
+// goes back, and the menu's first click does what it says.
+TEST(HeldItem, TheMenuOverItTakesItsFirstClick) {
+    struct Case {
+        const char* pickUp;
+        const char* click;
+        const char* shows;  // a control the click brings up
+        const char* form;   // in front afterwards
+    };
+    const Case cases[] = {
+        {"pad a", "pokračovat", "bytclear", "hra2"},
+        {"key Return", "nastavení", "volby", "menu"},
+        {"pad a", "uložit", "ukládání", "menu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pickUp) + ", then " + c.click);
+        TempFolder folder;
+        SavedWorld w(folder.path, 7);
+        w.startUp.Form1.show();
+        Ran r = runIn(w, std::string("click přeskoč\nok\nclick podpostelí\npad x\n") + c.pickUp + "\ndump\nmenu\ndump\n" +
+                             "click " + c.click + "\ndump\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        auto d = r.printed();
+        ASSERT_EQ(d.size(), 3u);
+        ASSERT_EQ(d[0]["held"], "knife");
+        EXPECT_FALSE(d[1].contains("held")) << "put back as the menu opened";
+        EXPECT_EQ(d[2]["form"], c.form);
+        EXPECT_TRUE(Session::has(d[2]["visible"], c.shows)) << d[2]["visible"];
+    }
+}

@@ -178,7 +178,9 @@ TEST(Translation, EveryTextFitsWhereItsCzechFits) {
     slots.insert({intro::StartUp::kWarning, box});
     // The window's notices are one short line in the corner.
     for (const char* notice : {"Celá obrazovka (F11 zpět)", "Hra v okně", "Zvuk vypnut (Ctrl+M)", "Zvuk zapnut",
-                               "Snímek uložen: %s", "Snímek se nepodařilo uložit"})
+                               "Snímek uložen: %s", "Snímek se nepodařilo uložit",
+                               "Hlasová služba neodpovídá, předčítání vypnuto",
+                               "Anglický překlad je poškozený, hra zůstává česky"})
         slots.insert({notice, {"a notice", {.size = 9.75, .bold = true}, 400, 40, false}});
 
     // Everything else is narration, under the scene; the one text too long for

@@ -12,7 +12,11 @@
 #include <filesystem>
 #include <future>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/settings.h"
@@ -57,12 +61,16 @@ TEST(Settings, AMissingFileIsTheDefaultsWithoutAWord) {
 
 TEST(Settings, AGarbledOrUnreadableFileIsTheDefaultsAndOneWarning) {
     Folder f;
-    // Each would turn on both switches if it were half believed.
-    for (const char* text : {"[window]\nfullscreen=1\n[sound]\nmuted=maybe\n",
-                             "[window]\nfullscreen=1\nmuted 1\n", "[window\nfullscreen=1\n",
-                             "\x89PNG\r\n\x1a\n\x00\x00fullscreen=1"}) {
+    // A wrong line costs only its own setting; a broken [section] all of its keys.
+    const std::pair<const char*, Settings> cases[] = {
+        {"[window]\nfullscreen=1\n[sound]\nmuted=maybe\n", Settings{.fullscreen = true}},
+        {"[window]\nfullscreen=1\nmuted 1\n", Settings{.fullscreen = true}},
+        {"[window\nfullscreen=1\n", Settings{}},
+        {"\x89PNG\r\n\x1a\n\x00\x00fullscreen=1", Settings{}},
+    };
+    for (const auto& [text, expected] : cases) {
         auto loaded = platform::loadSettings(f.file(text));
-        EXPECT_EQ(loaded.settings, Settings{}) << text;
+        EXPECT_EQ(loaded.settings, expected) << text;
         ASSERT_TRUE(loaded.warning) << text;
         EXPECT_EQ(loaded.warning->find('\n'), std::string::npos) << "one line";
     }
@@ -217,7 +225,7 @@ TEST(Settings, TheChosenLanguageIsKeptAndAWrongOneMeansTheDefaults) {
     // An older file has no language: the system decides.
     EXPECT_EQ(platform::loadSettings(f.file("[window]\nfullscreen=1\n")).settings.language, std::nullopt);
     auto wrong = platform::loadSettings(f.file("[game]\nlanguage=klingon\n[window]\nfullscreen=1\n"));
-    EXPECT_EQ(wrong.settings, Settings{});
+    EXPECT_EQ(wrong.settings, Settings{.fullscreen = true});
     ASSERT_TRUE(wrong.warning);
     EXPECT_NE(wrong.warning->find("language must be cs or en"), std::string::npos) << *wrong.warning;
 }
@@ -239,3 +247,103 @@ TEST(Settings, TheSwitchesForPlayingWithoutAMouseAreKeptEachOnItsOwn) {
     EXPECT_EQ(wrong.settings, Settings{});
     EXPECT_TRUE(wrong.warning);
 }
+
+// The player's own file: a wrong line is left out alone and named, and the
+// game writes only the lines of its own keys, keeping everything else.
+TEST(Settings, ABadLineCostsOnlyItsOwnSetting) {
+    struct Case {
+        const char* text;
+        Settings expected;
+        const char* warned;  // the line named, or nothing
+    };
+    const Case cases[] = {
+        {"[window]\nfullscreen=1\n[sound]\nmuted=maybe\nvolume=40\n", Settings{.fullscreen = true, .volume = 40},
+         "line 4: muted must be 0 or 1"},
+        {"[window]\nfullscreen 1\n[access]\nspeech=1\n", Settings{.speech = true}, "line 2 is not key=value"},
+        {"[game\naids=1\n[access]\nbigtext=1\n", Settings{.bigText = true}, "line 1 is not a [section]"},
+        {"[sound]\nvolume=400\n[game]\nlanguage=en\n", Settings{.language = i18n::Language::English},
+         "line 2: volume must be"},
+        {"\xEF\xBB\xBF[window]\nfullscreen=1\n", Settings{.fullscreen = true}, nullptr},
+        {"\xEF\xBB\xBF# mine\r\n[sound]\r\nmuted=1\r\n", Settings{.muted = true}, nullptr},
+    };
+    Folder f;
+    for (const Case& c : cases) {
+        auto loaded = platform::loadSettings(f.file(c.text));
+        EXPECT_EQ(loaded.settings, c.expected) << c.text;
+        if (!c.warned) {
+            EXPECT_EQ(loaded.warning, std::nullopt) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(loaded.warning) << c.text;
+        EXPECT_NE(loaded.warning->find(c.warned), std::string::npos) << *loaded.warning;
+        EXPECT_NE(loaded.warning->find("that line is left out"), std::string::npos) << *loaded.warning;
+        EXPECT_EQ(loaded.warning->find("default"), std::string::npos) << *loaded.warning;
+        EXPECT_EQ(loaded.warning->find('\n'), std::string::npos) << "one line";
+    }
+}
+
+TEST(Settings, TheRewriteKeepsWhatTheGameDoesNotOwn) {
+    struct Case {
+        const char* what;
+        const char* text;
+        std::vector<std::string> kept;  // as they stand in the file afterwards
+        Settings expected;              // loaded afterwards, once the game has muted
+    };
+    const Case cases[] = {
+        {"comments and keys of a later version",
+         "# my settings\n; tuned by hand\n[window]\nfullscreen=1\nzoom=3\n[later]\nkey=value\n",
+         {"# my settings\n; tuned by hand\n[window]\nfullscreen=1\nzoom=3\n", "[later]\nkey=value\n"},
+         Settings{.fullscreen = true, .muted = true}},
+        {"the player's spacing and line ends", "[sound]\r\n  muted = 0  \r\nvolume=30\r\n",
+         {"[sound]\r\n  muted = 1  \r\nvolume=30\r\n"}, Settings{.muted = true, .volume = 30}},
+        {"a byte-order mark", "\xEF\xBB\xBF[access]\nspeech=1\n", {"\xEF\xBB\xBF[access]\nspeech=1\n"},
+         Settings{.muted = true, .speech = true}},
+        {"a line that is no setting", "[window]\nfullscreen=1\nthis is not a setting\n",
+         {"fullscreen=1\nthis is not a setting\n"}, Settings{.fullscreen = true, .muted = true}},
+        {"a wrong value of another key", "[game]\nlanguage=en\n[access]\nbigtext=huge\npickup=1\n",
+         {"[game]\nlanguage=en\n"}, Settings{.muted = true, .language = i18n::Language::English, .pickUp = true}},
+    };
+    Folder f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path file = f.file(c.text);
+        ASSERT_EQ(platform::saveChangedSettings(file, Settings{}, Settings{.muted = true}), std::nullopt);
+        std::ifstream in(file, std::ios::binary);
+        const std::string after{std::istreambuf_iterator<char>(in), {}};
+        for (const std::string& kept : c.kept) EXPECT_NE(after.find(kept), std::string::npos) << after;
+        auto loaded = platform::loadSettings(file);
+        EXPECT_EQ(loaded.settings, c.expected) << after;
+        // Written again unchanged, the file stays as it is.
+        ASSERT_EQ(platform::saveChangedSettings(file, loaded.settings, loaded.settings), std::nullopt);
+        std::ifstream again(file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), after);
+    }
+}
+
+#ifndef _WIN32
+// Links are made the POSIX way here.
+TEST(Settings, ALinkedFileIsWrittenWhereItLeads) {
+    Folder f;
+    fs::create_directories(f.root / "dotfiles");
+    std::ofstream(f.root / "dotfiles" / "trovanka.ini") << "# kept in my dotfiles\n[window]\nfullscreen=1\n";
+    fs::create_directories(f.root / "config");
+    for (const fs::path& to : {fs::path("../dotfiles/trovanka.ini"), f.root / "dotfiles" / "trovanka.ini"}) {
+        SCOPED_TRACE(to.string());
+        const fs::path link = f.root / "config" / "settings.ini";
+        fs::remove(link);
+        fs::create_symlink(to, link);
+        const Settings before = platform::loadSettings(link).settings;
+        Settings now = before;
+        now.muted = !now.muted;
+        ASSERT_EQ(platform::saveChangedSettings(link, before, now), std::nullopt);
+        EXPECT_TRUE(fs::is_symlink(link)) << "the link stays";
+        std::ifstream in(f.root / "dotfiles" / "trovanka.ini");
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_TRUE(text.starts_with("# kept in my dotfiles\n[window]\nfullscreen=1\n")) << text;
+        for (const char* folder : {"config", "dotfiles"})
+            EXPECT_EQ(std::distance(fs::directory_iterator(f.root / folder), fs::directory_iterator{}), 1) << folder;
+    }
+    EXPECT_EQ(platform::loadSettings(f.root / "config" / "settings.ini").settings, (Settings{.fullscreen = true}))
+        << "muted, then unmuted through the other link";
+}
+#endif
