@@ -123,21 +123,6 @@ void requireDisplay() {
     throw std::runtime_error("no display could be opened (" + which + ")");
 }
 
-// The reason a screenshot failed, as the notice tells it to the player; a
-// message of its own, put into the notice's and translated with it.
-const char* czechReason(std::error_code code) {
-    static const std::pair<std::errc, const char*> reasons[] = {
-        {std::errc::no_space_on_device, N_("disk je plný")},
-        {std::errc::permission_denied, N_("do složky nelze zapisovat")},
-        {std::errc::operation_not_permitted, N_("do složky nelze zapisovat")},
-        {std::errc::read_only_file_system, N_("do složky nelze zapisovat")},
-        {std::errc::no_such_file_or_directory, N_("složka neexistuje")},
-        {std::errc::not_a_directory, N_("složka neexistuje")},
-    };
-    for (const auto& [errc, text] : reasons)
-        if (code == errc) return text;
-    return N_("chyba zápisu");
-}
 }  // namespace
 
 SdlPlatform::SdlPlatform(std::filesystem::path data) : data_(std::move(data)) {
@@ -824,7 +809,7 @@ void SdlPlatform::screenshot() {
         return;
     }
     std::cerr << "trovanka2: " << failed->message << "\n";
-    notify(i18n::compose(N_("Snímek se nepodařilo uložit do %s: %s"), shownPath(where.folder), czechReason(failed->code)));
+    notify(i18n::compose(N_("Snímek se nepodařilo uložit do %s: %s"), shownPath(where.folder), czechWriteReason(failed->code)));
 }
 
 std::string SdlPlatform::clipboardText() {
