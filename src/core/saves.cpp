@@ -101,11 +101,14 @@ void Saves::save(const std::string& slot) {
 
 void Saves::load(const std::string& slot) {
     if (auto why = busy()) throw SaveError(SaveError::Kind::Unreadable, "cannot load now: " + *why);
-    SavedGame saved = folder_.read(slot);
+    restore(folder_.read(slot), slot);
+}
+
+void Saves::restore(const SavedGame& saved, const std::string& name) {
     try {
         restoreGame(g, saved.state);
     } catch (const BadSnapshot& e) {
-        throw SaveError(SaveError::Kind::Damaged, slot + ": " + e.what());
+        throw SaveError(SaveError::Kind::Damaged, name + ": " + e.what());
     }
     lastPlace_ = currentPlace();
     if (onReplaced) onReplaced();
@@ -114,8 +117,29 @@ void Saves::load(const std::string& slot) {
 bool Saves::canContinue() const {
     try {
         return !folder_.read(kAutosave).info.finished;
+    } catch (const SaveError& e) {
+        if (!backupMayStandIn(e)) return false;
+    }
+    try {
+        return !folder_.readBackup(kAutosave).info.finished;
     } catch (const SaveError&) {
         return false;
+    }
+}
+
+void Saves::continueGame() {
+    try {
+        load(kAutosave);
+    } catch (const SaveError& damaged) {
+        // The game before the last change of place, rather than none.
+        if (!backupMayStandIn(damaged)) throw;
+        SavedGame backup;
+        try {
+            backup = folder_.readBackup(kAutosave);
+        } catch (const SaveError&) {
+            throw damaged;
+        }
+        restore(backup, std::string(kAutosave) + " (backup)");
     }
 }
 

@@ -33,8 +33,11 @@ public:
     // window (new numbers, no intro).
     void newGame();
 
-    // The autosave holds a game that has not ended.
+    // The autosave, or its backup when the autosave is damaged, holds a game
+    // that has not ended.
     bool canContinue() const;
+    // Loads that game; throws SaveError and changes nothing when it fails.
+    void continueGame();
     // Written before the program ends; a failure is only reported.
     void autosaveNow();
 
@@ -46,11 +49,14 @@ public:
     // Called after a load or a new game has replaced the game (the menu closes).
     std::function<void()> onReplaced;
 
-    // Where failures of the autosave are told (standard error by default).
+    // Where failures are told in full, with their technical reason: the
+    // autosave's, and those the player is shown in words of his own
+    // (standard error by default).
     std::function<void(const std::string&)> report;
 
 private:
     SavedGame snapshot() const;
+    void restore(const SavedGame& saved, const std::string& name);
     const forms::Control* currentPlace() const;
     const Scene* sceneOf(const forms::Control& place) const;  // the scene it is, if a place declared it
     void afterEvent();

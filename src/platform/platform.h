@@ -23,10 +23,14 @@ public:
         (void)form;
         return {};
     }
-    // Makes PNG bytes drawable as the picture `name` (a saved game's thumbnail).
-    virtual void definePicture(const std::string& name, std::string png) {
+    // Makes PNG bytes drawable as the picture `name` (a saved game's
+    // thumbnail), replacing what the name showed before. Bytes that are no
+    // PNG of at most 160 × 120 (judged by its header, before any decoding)
+    // are not taken: false, and nothing is drawn under the name.
+    virtual bool definePicture(const std::string& name, std::string png) {
         (void)name;
         (void)png;
+        return false;
     }
     // The sound volume, 0 to 100, and fullscreen: the menu's settings.
     virtual int volume() const { return 100; }

@@ -243,12 +243,17 @@ void Renderer::drawControl(const Control& c, SDL_Rect r, SDL_Rect clip) {
             auto& p = static_cast<const forms::PictureBox&>(c);
             if (p.background()) fill(r, *p.background());
             if (!p.picture().empty()) {
-                // Every picture passed the start-up check: one that still
-                // cannot be decoded ends the game rather than show a hole.
+                // Every picture of the game passed the start-up check: one
+                // that still cannot be decoded ends the game rather than show
+                // a hole. One made of a save's bytes (a damaged thumbnail) is
+                // left out: its box's own colour shows.
                 const Pictures::Picture* pic = pictures_->get(p.picture());
-                if (!pic) throw MissingAsset(pictures_->file(p.picture()), "cannot be decoded");
-                SDL_Rect dst{r.x, r.y, pic->w, pic->h};
-                SDL_RenderCopy(sdl_, pic->texture, nullptr, &dst);
+                if (!pic && !pictures_->defines(p.picture()))
+                    throw MissingAsset(pictures_->file(p.picture()), "cannot be decoded");
+                if (pic) {
+                    SDL_Rect dst{r.x, r.y, pic->w, pic->h};
+                    SDL_RenderCopy(sdl_, pic->texture, nullptr, &dst);
+                }
             }
             drawChildren(p, r, vis);
             SDL_RenderSetClipRect(sdl_, &vis);

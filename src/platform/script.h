@@ -70,7 +70,9 @@ public:
     std::vector<std::string> takeSounds() { return std::exchange(sounds_, {}); }
     void screenshot(forms::Desktop& desktop, const std::filesystem::path& file, bool outlines);
     std::string thumbnailPng(const forms::Form& form) override;
-    void definePicture(const std::string& name, std::string png) override;
+    bool definePicture(const std::string& name, std::string png) override;
+    // How many pictures were made of PNG bytes and are kept.
+    std::size_t definedPictures() const { return defined_.size(); }
     int volume() const override { return volume_; }
     void setVolume(int percent) override { volume_ = percent; }
     bool fullscreen() const override { return fullscreen_; }

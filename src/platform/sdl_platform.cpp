@@ -664,8 +664,10 @@ std::string SdlPlatform::thumbnailPng(const forms::Form& form) {
     return thumbnails_->make(*desktop_, form);
 }
 
-void SdlPlatform::definePicture(const std::string& name, std::string png) {
-    if (renderer_) renderer_->pictures().define(name, std::move(png));
+bool SdlPlatform::definePicture(const std::string& name, std::string png) {
+    const bool fits = Thumbnails::fits(png);
+    if (renderer_) renderer_->pictures().define(name, fits ? std::move(png) : std::string());
+    return fits && renderer_;
 }
 
 void SdlPlatform::setVolume(int percent) {

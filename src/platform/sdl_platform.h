@@ -43,7 +43,7 @@ public:
     }
     void noticeArea(const forms::Rect& area) override { noticeArea_ = area; }
     std::string thumbnailPng(const forms::Form& form) override;
-    void definePicture(const std::string& name, std::string png) override;
+    bool definePicture(const std::string& name, std::string png) override;
     int volume() const override { return settings_.volume; }
     void setVolume(int percent) override;
     void setLanguage(i18n::Language language) override;

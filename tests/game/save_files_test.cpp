@@ -1,5 +1,6 @@
 // The save files themselves: two games writing one slot, links planted where
-// the game writes, the backup kept whole, and the names a slot may not have.
+// the game writes, things that are not files where a save should be, the
+// backup kept whole, and the names a slot may not have.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -122,6 +123,89 @@ TEST(SaveFiles, ADamagedSlotLeavesTheBackupWhole) {
         EXPECT_EQ(saves.read("s").info.money, 3);
     }
 }
+
+#ifndef _WIN32
+// FIFOs are a POSIX thing.
+namespace {
+// Whoever waits on opening FIFOs of `folder` for reading is let go after a
+// while, so that a test of a game that waits fails instead of hanging.
+struct FifoRescue {
+    std::vector<fs::path> fifos;
+    std::atomic<bool> done{false};
+    std::thread thread{[this] {
+        for (int i = 0; i < 600 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (!done) {
+            for (const fs::path& f : fifos) {
+                int fd = ::open(f.c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }};
+    explicit FifoRescue(std::vector<fs::path> f) : fifos(std::move(f)) {}
+    ~FifoRescue() {
+        done = true;
+        thread.join();
+    }
+};
+}  // namespace
+
+// A FIFO or a device where a save should be is refused at once, and named
+// unreadable, never waited on or read.
+TEST(SaveFiles, AFifoOrADeviceInPlaceOfASaveIsRefusedAtOnce) {
+    TempFolder folder;
+    {
+        SavedWorld w(folder.path, 7);
+        w.startUp.Form1.show();
+        ASSERT_EQ(runIn(w, "click přeskoč\nok\nsave slot3\n").status, 0);
+    }
+    ASSERT_EQ(::mkfifo((folder.path / "autosave.json").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((folder.path / "slot1.json").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", folder.path / "slot2.json");
+    FifoRescue rescue({folder.path / "autosave.json", folder.path / "slot1.json"});
+    const auto start = std::chrono::steady_clock::now();
+    SavedWorld w(folder.path, 8);
+    EXPECT_FALSE(w.saves.canContinue());
+    w.startUp.Form1.show();
+    Ran r = runIn(w, "click přeskoč\nok\nmenu\nclick uložit\nget popis1\nget popis2\nget popis3\n"
+                     "click zpět\nclick nahrát\nclick pozice1\nget stav\n");
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_LT(took, std::chrono::seconds(2)) << "the game waited on a FIFO";
+    auto printed = r.printed();
+    EXPECT_EQ(printed[0]["caption"], "nečitelná pozice");
+    EXPECT_EQ(printed[1]["caption"], "nečitelná pozice");
+    EXPECT_EQ(printed[2]["caption"], "Byt");
+    EXPECT_EQ(printed[3]["caption"], "Tuhle pozici nejde přečíst, nahrát ji nejde.");
+    for (const char* slot : {"autosave", "slot1", "slot2"}) {
+        try {
+            core::SaveFolder(folder.path).read(slot);
+            ADD_FAILURE() << slot << " was read";
+        } catch (const core::SaveError& e) {
+            EXPECT_EQ(e.kind, core::SaveError::Kind::Unreadable) << slot << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+        }
+    }
+    // Nor is one replaced by a save.
+    EXPECT_EQ(runIn(w, "load slot3\nsave slot1\n").status, 1);
+    EXPECT_TRUE(fs::is_fifo(folder.path / "slot1.json"));
+}
+
+// A slot the player may not read is unreadable, not damaged.
+TEST(SaveFiles, ASlotThatMayNotBeReadIsUnreadable) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    TempFolder folder;
+    core::SaveFolder saves(folder.path);
+    saves.write("slot1", numbered(1));
+    fs::permissions(folder.path / "slot1.json", fs::perms::none);
+    SavedWorld w(folder.path, 8);
+    w.startUp.Form1.show();
+    Ran r = runIn(w, "click přeskoč\nok\nmenu\nclick nahrát\nget popis1\nclick pozice1\nget stav\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.printed()[0]["caption"], "nečitelná pozice");
+    EXPECT_EQ(r.printed()[1]["caption"], "Tuhle pozici nejde přečíst, nahrát ji nejde.");
+}
+#endif
 
 // A name refused is quoted short and harmless: at most 60 of its bytes, and
 // nothing a terminal would take for a command.
