@@ -6,6 +6,7 @@
 
 #include "core/game_snapshot.h"
 #include "i18n/i18n.h"
+#include "platform/files.h"
 
 #ifndef TROVANKA_VERSION
 #define TROVANKA_VERSION "unknown"
@@ -151,8 +152,20 @@ void Saves::autosaveNow() {
     try {
         folder_.write(kAutosave, snapshot());
     } catch (const SaveError& e) {
-        if (report) report(std::string("autosave: ") + e.what());
+        autosaveFailed(e);
     }
+}
+
+void Saves::autosaveFailed(const SaveError& e) {
+    if (report) report(std::string("autosave: ") + e.what());
+    // A player started from the menu sees no standard error: the window says
+    // it once, where and why, and does not nag at every place after.
+    if (failureShown_) return;
+    failureShown_ = true;
+    if (folder_.dir().empty()) g.platform.notice(N_("Hru se nepodařilo automaticky uložit: chybí složka na uložené hry"));
+    else
+        g.platform.notice(i18n::compose(N_("Hru se nepodařilo automaticky uložit do %s: %s"),
+                                        platform::shownPath(folder_.dir()), platform::czechWriteReason(e.code)));
 }
 
 void Saves::afterEvent() {

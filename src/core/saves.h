@@ -38,7 +38,8 @@ public:
     bool canContinue() const;
     // Loads that game; throws SaveError and changes nothing when it fails.
     void continueGame();
-    // Written before the program ends; a failure is only reported.
+    // Written before the program ends; a failure is reported, and the first
+    // one is shown in the window's notice too.
     void autosaveNow();
 
     // The place the player is in, as a player calls it.
@@ -57,6 +58,7 @@ public:
 private:
     SavedGame snapshot() const;
     void restore(const SavedGame& saved, const std::string& name);
+    void autosaveFailed(const SaveError& e);
     const forms::Control* currentPlace() const;
     const Scene* sceneOf(const forms::Control& place) const;  // the scene it is, if a place declared it
     void afterEvent();
@@ -66,6 +68,7 @@ private:
     bool autosave_;
     const forms::Control* lastPlace_ = nullptr;
     nlohmann::json pristine_;  // the game as the program started
+    bool failureShown_ = false;  // the notice of a failed autosave, once a run
 };
 
 }  // namespace core

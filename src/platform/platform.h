@@ -68,6 +68,9 @@ public:
     // lower right corner of `area` (twips on the window), clear of what the
     // game shows around it. A platform without notices ignores it.
     virtual void noticeArea(const forms::Rect& area) { (void)area; }
+    // A notice the game itself has to give (an autosave that failed): shown
+    // in that corner for longer than the window's own confirmations.
+    virtual void notice(const std::string& text) { (void)text; }
     // A hint: a click on `hotspot` may show `place`. While the hotspot can be
     // clicked, the window prepares the place's pictures in the background.
     virtual void leadsTo(const forms::Control& hotspot, const forms::Control& place) {

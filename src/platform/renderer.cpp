@@ -454,8 +454,12 @@ void Renderer::drawNotice(std::string_view notice, std::optional<forms::Rect> ar
     // In the game's ink and gold, in the lower right corner of the area the
     // game gives (the scene's: clear of the strip at the top and the
     // narration beneath).
-    const Text& t = text({nullptr, Part::Notice}, i18n::translate(notice), kNoticeFont, kNoticeText, 0);
     SDL_Rect corner = area ? toPixels(*area) : canvasRect();
+    // One line while it fits, with its margins, else as many as it takes.
+    const std::string shown = i18n::translate(notice);
+    const int widest = corner.w - 24 - 16;
+    const bool fits = fonts_.lines(shown, kNoticeFont, 0, scale_).width <= widest * scale_;
+    const Text& t = text({nullptr, Part::Notice}, shown, kNoticeFont, kNoticeText, fits ? 0 : widest);
     SDL_Rect box{corner.x + corner.w - t.w - 24 - 8, corner.y + corner.h - t.h - 8 - 8, t.w + 24, t.h + 8};
     SDL_RenderSetClipRect(sdl_, nullptr);
     setColor(kInk, 220);

@@ -40,6 +40,8 @@ constexpr int kSoundChannel = 0;
 constexpr int kAmbienceChannel = 1;
 constexpr int kAmbienceFadeMs = 700;
 constexpr std::uint64_t kNoticeMs = 2000;
+// The game's own notices name a folder and a reason: time to read them.
+constexpr std::uint64_t kGameNoticeMs = 8000;
 // Decoded pictures kept at 1×; the large set takes four times as much.
 constexpr std::size_t kPictureBudget = 8u << 20;
 
@@ -633,9 +635,11 @@ void SdlPlatform::updatePointer() {
     if (SDL_Cursor* c = cursors_[static_cast<int>(p)]) SDL_SetCursor(c);
 }
 
-void SdlPlatform::notify(std::string text) {
+void SdlPlatform::notify(std::string text) { notify(std::move(text), kNoticeMs); }
+
+void SdlPlatform::notify(std::string text, std::uint64_t ms) {
     notice_ = std::move(text);
-    noticeUntil_ = now() + kNoticeMs;
+    noticeUntil_ = now() + ms;
     dirty_ = true;
 }
 
@@ -669,6 +673,8 @@ bool SdlPlatform::definePicture(const std::string& name, std::string png) {
     if (renderer_) renderer_->pictures().define(name, fits ? std::move(png) : std::string());
     return fits && renderer_;
 }
+
+void SdlPlatform::notice(const std::string& text) { notify(text, kGameNoticeMs); }
 
 void SdlPlatform::setVolume(int percent) {
     percent = std::clamp(percent, 0, 100);
