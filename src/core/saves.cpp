@@ -95,6 +95,7 @@ SavedGame Saves::snapshot() const {
 }
 
 void Saves::save(const std::string& slot) {
+    if (refusal_) throw SaveError(SaveError::Kind::Unwritable, *refusal_);
     if (auto why = busy()) throw SaveError(SaveError::Kind::Unwritable, "cannot save now: " + *why);
     folder_.file(slot);  // a bad name is refused before any work
     folder_.write(slot, snapshot());

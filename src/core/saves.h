@@ -26,6 +26,9 @@ public:
     // Throw SaveError; load changes nothing when it fails.
     void save(const std::string& slot);
     void load(const std::string& slot);
+    // From now on every save is refused with `why` (a script that must not
+    // write into the player's own saves); the autosave is not asked.
+    void refuseSaving(std::string why) { refusal_ = std::move(why); }
     // A save or a load can happen now (no message box, no button held).
     std::optional<std::string> busy() const;
 
@@ -68,6 +71,7 @@ private:
     bool autosave_;
     const forms::Control* lastPlace_ = nullptr;
     nlohmann::json pristine_;  // the game as the program started
+    std::optional<std::string> refusal_;
     bool failureShown_ = false;  // the notice of a failed autosave, once a run
 };
 
