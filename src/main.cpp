@@ -179,7 +179,8 @@ int runScript(const Options& o, const std::filesystem::path& data) {
     // writes nothing at all (it may still load them), and its own saves go
     // to a folder it names.
     SavedSession saved(game, saveFolder(o), o.saves.has_value());
-    if (!o.saves) saved.saves.refuseSaving("saving is refused: without --saves a script never writes into the player's own saves");
+    if (!o.saves)
+        saved.saves.refuseSaving("saving is refused: without --saves a script never writes into the player's own saves");
     platform::ScriptRunner runner(host, game.desktop, saved.hooks, std::cout);
     if (o.saves) menu::offerSavedGames(game.startUp, saved.saves, saved.pauseMenu, game.desktop);
     // A script starts where the program does: at the start-up window.

@@ -33,7 +33,10 @@ std::string pathText(const fs::path& p) {
 std::size_t printableLetter(std::string_view s, std::size_t at) {
     const auto byte = [&](std::size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u; };
     const unsigned lead = byte(at);
-    const std::size_t n = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    const std::size_t n = lead >= 0xC2 && lead <= 0xDF   ? 2
+                          : lead >= 0xE0 && lead <= 0xEF ? 3
+                          : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                         : 0;
     if (n == 0 || (lead == 0xC2 && byte(at + 1) < 0xA0)) return 0;
     // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
     const unsigned second = byte(at + 1);
@@ -76,7 +79,8 @@ bool deviceName(const std::string& name) {
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (const char* device : {"con", "prn", "aux", "nul"})
         if (lower == device) return true;
-    return lower.size() == 4 && (lower.starts_with("com") || lower.starts_with("lpt")) && std::isdigit(static_cast<unsigned char>(lower[3]));
+    return lower.size() == 4 && (lower.starts_with("com") || lower.starts_with("lpt")) &&
+           std::isdigit(static_cast<unsigned char>(lower[3]));
 }
 
 template <class T>
@@ -105,7 +109,8 @@ constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz
 std::string readSaveText(const fs::path& path, const std::string& missing) {
     std::error_code ec;
     if (fs::status(path, ec).type() == fs::file_type::directory)
-        throw SaveError(Kind::Folder, pathText(path) + " is a folder, not a save", std::make_error_code(std::errc::is_a_directory));
+        throw SaveError(Kind::Folder, pathText(path) + " is a folder, not a save",
+                        std::make_error_code(std::errc::is_a_directory));
     platform::ReadResult r = platform::readRegularFile(path, kMaxSaveBytes);
     if (!r.error) return std::move(r.text);
     if (r.error == std::errc::no_such_file_or_directory) throw SaveError(Kind::Missing, missing, r.error);
@@ -252,7 +257,8 @@ SavedGame parseSave(std::string_view text) {
 }
 
 fs::path SaveFolder::file(const std::string& slot) const {
-    if (deviceName(slot)) throw SaveError(Kind::BadName, quotedName(slot) + " is the name of a device on Windows, not of a slot");
+    if (deviceName(slot))
+        throw SaveError(Kind::BadName, quotedName(slot) + " is the name of a device on Windows, not of a slot");
     if (!validSlotName(slot))
         throw SaveError(Kind::BadName, "a slot name is a word of at most 64 letters, digits, - and _, not " + quotedName(slot));
     return dir_ / (slot + ".json");
@@ -276,7 +282,8 @@ void SaveFolder::write(const std::string& slot, const SavedGame& game) const {
                         std::make_error_code(std::errc::no_such_file_or_directory));
     std::error_code ec;
     fs::create_directories(dir_, ec);
-    if (ec) throw SaveError(Kind::Unwritable, "cannot create the saves folder " + pathText(dir_) + ": " + ec.message(), ec);
+    if (ec)
+        throw SaveError(Kind::Unwritable, "cannot create the saves folder " + pathText(dir_) + ": " + ec.message(), ec);
     requireReplaceable(path);
     platform::removeStaleTemporaries(path);
     // The new save is written whole under a name of this write's own before

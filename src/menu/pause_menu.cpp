@@ -369,7 +369,8 @@ void PauseMenu::slotClicked(int i) {
         choose(i);
     };
     if (!unusable_[i]) save();
-    else ask(*unusable_[i] == core::SaveError::Kind::Unreadable ? texts::kOverwriteUnreadable : texts::kOverwriteDamaged, save);
+    else if (*unusable_[i] == core::SaveError::Kind::Unreadable) ask(texts::kOverwriteUnreadable, save);
+    else ask(texts::kOverwriteDamaged, save);
 }
 
 void PauseMenu::restoreBackup(int i) {

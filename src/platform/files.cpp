@@ -117,9 +117,8 @@ struct Fd {
 // Eight hex digits no other write of this process or another is likely to
 // draw; O_EXCL settles the rest.
 std::string randomSuffix() {
-    thread_local std::mt19937_64 draw{std::random_device{}() ^
-                                      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                                      std::hash<std::thread::id>{}(std::this_thread::get_id())};
+    const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    thread_local std::mt19937_64 draw{std::random_device{}() ^ now ^ std::hash<std::thread::id>{}(std::this_thread::get_id())};
     char hex[9];
     std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(draw() & 0xFFFFFFFFu));
     return hex;
