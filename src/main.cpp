@@ -121,7 +121,13 @@ Options parse(int argc, char** argv) {
             case Seed: o.seed = parseSeed(optarg); break;
             case Script: o.script = optarg; break;
             case Replay: o.replay = optarg; break;
-            case Saves: o.saves = optarg; break;
+            case Saves:
+                if (!*optarg) {
+                    std::cerr << "trovanka2: invalid saves folder '': the folder given is empty\n";
+                    throw UsageError{};
+                }
+                o.saves = optarg;
+                break;
             case Language: o.language = parseLanguage(optarg); break;
             case Help: o.help = true; break;
             case Version: o.version = true; break;
@@ -171,8 +177,11 @@ int runScript(const Options& o, const std::filesystem::path& data) {
     app::Session game(host, o.seed);
     game.checkAssets(data);
     // A script never touches the player's own saves: without --saves it
-    // writes nothing by itself, and its own saves go to a folder it names.
+    // writes nothing at all (it may still load them), and its own saves go
+    // to a folder it names.
     SavedSession saved(game, saveFolder(o), o.saves.has_value());
+    if (!o.saves)
+        saved.saves.refuseSaving("saving is refused: without --saves a script never writes into the player's own saves");
     platform::ScriptRunner runner(host, game.desktop, saved.hooks, std::cout);
     if (o.saves) menu::offerSavedGames(game.startUp, saved.saves, saved.pauseMenu, game.desktop);
     // A script starts where the program does: at the start-up window.
@@ -214,6 +223,10 @@ int runWindow(const Options& o, const std::filesystem::path& data, bool englishD
     // menu, a picture that cannot be drawn).
     SavedSession saved(game, saveFolder(o), !o.replay);
     if (!o.replay) menu::offerSavedGames(game.startUp, saved.saves, saved.pauseMenu, game.desktop);
+    // A replay's `save` goes only into a folder --saves names; the menu's
+    // slots are the player's, who may take over the game.
+    if (o.replay && !o.saves)
+        saved.hooks.saveRefused = "saving is refused: without --saves a replay never writes into the player's own saves";
     // A replay plays its script in this window, at a pace a person can
     // follow, reading it as it comes without ever holding up the window.
     std::optional<platform::script::FileSource> replayScript;

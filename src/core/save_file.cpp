@@ -1,101 +1,86 @@
 #include "core/save_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#include <io.h>
-#include <windows.h>
-#endif
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
+
+#include "platform/files.h"
 
 namespace core {
 
 using nlohmann::json;
 using Kind = SaveError::Kind;
+namespace fs = std::filesystem;
 
 namespace {
 // Far larger than any save (a thumbnail and a few hundred controls).
-constexpr std::uintmax_t kMaxSaveBytes = 8u << 20;
-
-std::string reason() { return std::strerror(errno); }
+constexpr std::size_t kMaxSaveBytes = 8u << 20;
+// The most of a refused name a message quotes.
+constexpr std::size_t kQuoted = 60;
 
 // A path in a message, in UTF-8 on every system.
-std::string pathText(const std::filesystem::path& p) {
+std::string pathText(const fs::path& p) {
     std::u8string u = p.u8string();
     return {u.begin(), u.end()};
 }
 
-// The few system calls below, in each system's spelling: Windows opens a
-// path with any letters only through its wide name, and replaces a file
-// by a rename only when asked to.
-#ifdef _WIN32
-int openNew(const std::filesystem::path& p) {
-    return ::_wopen(p.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+// The bytes of the UTF-8 letter at `at` when it is one a terminal shows as
+// it is (not a C1 control), 0 when it is none.
+std::size_t printableLetter(std::string_view s, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u; };
+    const unsigned lead = byte(at);
+    const std::size_t n = lead >= 0xC2 && lead <= 0xDF   ? 2
+                          : lead >= 0xE0 && lead <= 0xEF ? 3
+                          : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                         : 0;
+    if (n == 0 || (lead == 0xC2 && byte(at + 1) < 0xA0)) return 0;
+    // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
+    const unsigned second = byte(at + 1);
+    const unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (second < low || second > high) return 0;
+    for (std::size_t i = 2; i < n; ++i)
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    return n;
 }
-void unlinkPath(const std::filesystem::path& p) { ::_wunlink(p.c_str()); }
-int syncFd(int fd) { return ::_commit(fd); }
-bool hardLink(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return CreateHardLinkW(to.c_str(), from.c_str(), nullptr);
-}
-bool renameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
-    errno = GetLastError() == ERROR_DISK_FULL ? ENOSPC : EACCES;
-    return false;
-}
-// The renames write through; a folder is not opened to be flushed there.
-void syncFolder(const std::filesystem::path&) {}
-#else
-int openNew(const std::filesystem::path& p) { return ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); }
-void unlinkPath(const std::filesystem::path& p) { ::unlink(p.c_str()); }
-int syncFd(int fd) { return ::fsync(fd); }
-bool hardLink(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return ::link(from.c_str(), to.c_str()) == 0;
-}
-bool renameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0;
-}
-void syncFolder(const std::filesystem::path& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-#endif
 
-// Writes all bytes to a new file and flushes them to the disk.
-void writeSynced(const std::filesystem::path& file, const std::string& bytes) {
-    int fd = openNew(file);
-    if (fd < 0) throw SaveError(Kind::Unwritable, "cannot write " + pathText(file) + ": " + reason());
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        auto n = ::write(fd, bytes.data() + done, static_cast<unsigned>(std::min<std::size_t>(bytes.size() - done, 1 << 30)));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            std::string why = reason();
-            ::close(fd);
-            unlinkPath(file);
-            throw SaveError(Kind::Unwritable, "cannot write " + pathText(file) + ": " + why);
+// A name the player or a script gave, as a message quotes it: at most 60
+// bytes, every byte a terminal could take for a command written as \xNN,
+// and the whole length told when it is cut.
+std::string quotedName(std::string_view name) {
+    std::string out;
+    std::size_t at = 0;
+    while (at < name.size()) {
+        const auto c = static_cast<unsigned char>(name[at]);
+        std::size_t letter = c >= 0x20 && c < 0x7F ? 1 : printableLetter(name, at);
+        std::string piece(name.substr(at, letter));
+        if (letter == 0) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            piece = escaped;
+            letter = 1;
         }
-        done += static_cast<std::size_t>(n);
+        if (out.size() + piece.size() > kQuoted) break;
+        out += piece;
+        at += letter;
     }
-    if (syncFd(fd) != 0 || ::close(fd) != 0) {
-        std::string why = reason();
-        unlinkPath(file);
-        throw SaveError(Kind::Unwritable, "cannot write " + pathText(file) + ": " + why);
-    }
+    if (at == name.size()) return "'" + out + "'";
+    return "'" + out + "…' (" + std::to_string(name.size()) + " bytes)";
+}
+
+// Windows keeps these names for its devices, whatever follows a dot: a
+// slot.json of one of them would be the device.
+bool deviceName(const std::string& name) {
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* device : {"con", "prn", "aux", "nul"})
+        if (lower == device) return true;
+    return lower.size() == 4 && (lower.starts_with("com") || lower.starts_with("lpt")) &&
+           std::isdigit(static_cast<unsigned char>(lower[3]));
 }
 
 template <class T>
@@ -118,6 +103,55 @@ T required(const json& j, const char* key) {
 }
 
 constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The whole text of a save file, read without ever waiting: anything but a
+// plain file in its place is refused as unreadable.
+std::string readSaveText(const fs::path& path, const std::string& missing) {
+    std::error_code ec;
+    if (fs::status(path, ec).type() == fs::file_type::directory)
+        throw SaveError(Kind::Folder, pathText(path) + " is a folder, not a save",
+                        std::make_error_code(std::errc::is_a_directory));
+    platform::ReadResult r = platform::readRegularFile(path, kMaxSaveBytes);
+    if (!r.error) return std::move(r.text);
+    if (r.error == std::errc::no_such_file_or_directory) throw SaveError(Kind::Missing, missing, r.error);
+    if (r.error == std::errc::file_too_large)
+        throw SaveError(Kind::Damaged, pathText(path) + " is far too large for a save", r.error);
+    throw SaveError(Kind::Unreadable, "cannot read " + pathText(path) + ": " + r.problem, r.error);
+}
+
+SavedGame parseNamed(std::string_view text, const std::string& name) {
+    try {
+        return parseSave(text);
+    } catch (const SaveError& e) {
+        throw SaveError(e.kind, name + ": " + e.what(), e.code);
+    }
+}
+
+// Only a plain file (or none) is ever replaced: a folder, a FIFO or a
+// device in its place is left as it is.
+void requireReplaceable(const fs::path& path) {
+    std::error_code ec;
+    const auto type = fs::status(path, ec).type();
+    if (type == fs::file_type::directory)
+        throw SaveError(Kind::Folder, pathText(path) + " is a folder, not a save; it was left as it is",
+                        std::make_error_code(std::errc::is_a_directory));
+    if (type != fs::file_type::not_found && type != fs::file_type::regular)
+        throw SaveError(Kind::Unwritable, pathText(path) + " is not a regular file; it was left as it is",
+                        std::make_error_code(std::errc::operation_not_supported));
+}
+
+// `bytes` whole in `path`: written under a name no one else uses, flushed,
+// and renamed over it. `what` names it in a failure ("cannot write X").
+void replaceWith(const fs::path& path, const std::string& bytes, const std::string& what) {
+    requireReplaceable(path);
+    platform::removeStaleTemporaries(path);
+    platform::Temporary temp = platform::writeTemporary(path, bytes);
+    if (temp.error) throw SaveError(Kind::Unwritable, what + ": " + temp.error->code.message(), temp.error->code);
+    if (auto failed = platform::renameOver(temp.path, path)) {
+        platform::removeFile(temp.path);
+        throw SaveError(Kind::Unwritable, what + ": " + failed->message(), *failed);
+    }
+}
 }  // namespace
 
 std::string base64Encode(std::string_view in) {
@@ -178,7 +212,7 @@ std::string localDate(const std::string& utc) {
 }
 
 bool validSlotName(const std::string& name) {
-    if (name.empty() || name.size() > 64) return false;
+    if (name.empty() || name.size() > 64 || deviceName(name)) return false;
     for (char c : name)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_')) return false;
     return true;
@@ -223,77 +257,83 @@ SavedGame parseSave(std::string_view text) {
     return g;
 }
 
-std::filesystem::path SaveFolder::file(const std::string& slot) const {
+fs::path SaveFolder::file(const std::string& slot) const {
+    if (deviceName(slot))
+        throw SaveError(Kind::BadName, quotedName(slot) + " is the name of a device on Windows, not of a slot");
     if (!validSlotName(slot))
-        throw SaveError(Kind::BadName, "a slot name is a word of letters, digits, - and _: " + slot);
+        throw SaveError(Kind::BadName, "a slot name is a word of at most 64 letters, digits, - and _, not " + quotedName(slot));
     return dir_ / (slot + ".json");
+}
+
+fs::path SaveFolder::backupFile(const std::string& slot) const {
+    fs::path bak = file(slot);
+    bak += ".bak";
+    return bak;
 }
 
 bool SaveFolder::exists(const std::string& slot) const {
     std::error_code ec;
-    return validSlotName(slot) && std::filesystem::exists(file(slot), ec);
+    return validSlotName(slot) && fs::exists(file(slot), ec);
 }
 
 void SaveFolder::write(const std::string& slot, const SavedGame& game) const {
     const auto path = file(slot);
-    if (dir_.empty()) throw SaveError(Kind::Unwritable, "there is no saves folder (neither XDG_DATA_HOME nor HOME is set)");
+    if (dir_.empty())
+        throw SaveError(Kind::Unwritable, "there is no saves folder (neither XDG_DATA_HOME nor HOME is set)",
+                        std::make_error_code(std::errc::no_such_file_or_directory));
     std::error_code ec;
-    std::filesystem::create_directories(dir_, ec);
-    if (ec) throw SaveError(Kind::Unwritable, "cannot create the saves folder " + pathText(dir_) + ": " + ec.message());
-    if (std::filesystem::is_directory(path, ec))
-        throw SaveError(Kind::Folder, pathText(path) + " is a folder, not a save; it was left as it is");
-    const std::string bytes = encodeSave(game);
-    const auto temporary = dir_ / ("." + slot + ".json.new");
-    writeSynced(temporary, bytes);
-    // The old save becomes the backup before the new one takes its place;
-    // the slot itself is never missing: a hard link, then two renames.
-    if (std::filesystem::is_regular_file(path, ec)) {
-        const auto bak = dir_ / (slot + ".json.bak");
-        const auto bakNew = dir_ / ("." + slot + ".json.bak.new");
-        unlinkPath(bakNew);
-        if (!hardLink(path, bakNew)) {
-            std::filesystem::copy_file(path, bakNew, std::filesystem::copy_options::overwrite_existing, ec);
-            if (ec) {
-                unlinkPath(temporary);
-                throw SaveError(Kind::Unwritable, "cannot keep the previous save as " + pathText(bak) + ": " + ec.message());
-            }
-        }
-        if (std::filesystem::is_directory(bak, ec) || !renameOver(bakNew, bak)) {
-            unlinkPath(bakNew);
-            unlinkPath(temporary);
-            throw SaveError(Kind::Unwritable, "cannot keep the previous save as " + pathText(bak));
-        }
+    fs::create_directories(dir_, ec);
+    if (ec)
+        throw SaveError(Kind::Unwritable, "cannot create the saves folder " + pathText(dir_) + ": " + ec.message(), ec);
+    requireReplaceable(path);
+    platform::removeStaleTemporaries(path);
+    // The new save is written whole under a name of this write's own before
+    // anything else changes: another game saving the same slot at the same
+    // moment writes its own.
+    platform::Temporary temp = platform::writeTemporary(path, encodeSave(game));
+    if (temp.error) throw SaveError(Kind::Unwritable, temp.error->message, temp.error->code);
+    try {
+        keepBackup(slot);
+    } catch (const SaveError&) {
+        platform::removeFile(temp.path);
+        throw;
     }
-    if (!renameOver(temporary, path)) {
-        std::string why = reason();
-        unlinkPath(temporary);
-        throw SaveError(Kind::Unwritable, "cannot write " + pathText(path) + ": " + why);
+    if (auto failed = platform::renameOver(temp.path, path)) {
+        platform::removeFile(temp.path);
+        throw SaveError(Kind::Unwritable, "cannot write " + pathText(path) + ": " + failed->message(), *failed);
     }
-    syncFolder(dir_);
+    platform::syncFolder(dir_);
+}
+
+void SaveFolder::keepBackup(const std::string& slot) const {
+    // The slot's save becomes the backup as a copy, never a link, so that the
+    // two stay two files. A slot that is damaged or cannot be read leaves the
+    // backup as it is: it may be the last whole save of the slot.
+    platform::ReadResult current = platform::readRegularFile(file(slot), kMaxSaveBytes);
+    if (current.error) return;
+    try {
+        parseSave(current.text);
+    } catch (const SaveError& e) {
+        if (e.kind != Kind::Newer) return;  // a newer version's save is whole
+    }
+    replaceWith(backupFile(slot), current.text, "cannot keep the previous save as " + pathText(backupFile(slot)));
 }
 
 SavedGame SaveFolder::read(const std::string& slot) const {
-    const auto path = file(slot);
-    std::error_code ec;
-    auto status = std::filesystem::status(path, ec);
-    if (status.type() == std::filesystem::file_type::not_found)
-        throw SaveError(Kind::Missing, "there is no save named " + slot);
-    if (status.type() == std::filesystem::file_type::directory)
-        throw SaveError(Kind::Folder, pathText(path) + " is a folder, not a save");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SaveError(Kind::Unreadable, "cannot read " + pathText(path) + ": " + reason());
-    std::string text;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > kMaxSaveBytes) throw SaveError(Kind::Damaged, pathText(path) + " is far too large for a save");
-    }
-    if (in.bad()) throw SaveError(Kind::Unreadable, "cannot read " + pathText(path));
-    try {
-        return parseSave(text);
-    } catch (const SaveError& e) {
-        throw SaveError(e.kind, slot + ": " + e.what());
-    }
+    return parseNamed(readSaveText(file(slot), "there is no save named " + slot), slot);
 }
+
+SavedGame SaveFolder::readBackup(const std::string& slot) const {
+    return parseNamed(readSaveText(backupFile(slot), "there is no backup of " + slot), slot + " (backup)");
+}
+
+void SaveFolder::restoreBackup(const std::string& slot) const {
+    const std::string text = readSaveText(backupFile(slot), "there is no backup of " + slot);
+    parseNamed(text, slot + " (backup)");  // only a whole backup replaces the slot
+    replaceWith(file(slot), text, "cannot write " + pathText(file(slot)));
+    platform::syncFolder(dir_);
+}
+
+bool backupMayStandIn(const SaveError& e) { return e.kind == Kind::Damaged; }
 
 }  // namespace core

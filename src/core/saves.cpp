@@ -6,6 +6,7 @@
 
 #include "core/game_snapshot.h"
 #include "i18n/i18n.h"
+#include "platform/files.h"
 
 #ifndef TROVANKA_VERSION
 #define TROVANKA_VERSION "unknown"
@@ -94,6 +95,7 @@ SavedGame Saves::snapshot() const {
 }
 
 void Saves::save(const std::string& slot) {
+    if (refusal_) throw SaveError(SaveError::Kind::Unwritable, *refusal_);
     if (auto why = busy()) throw SaveError(SaveError::Kind::Unwritable, "cannot save now: " + *why);
     folder_.file(slot);  // a bad name is refused before any work
     folder_.write(slot, snapshot());
@@ -101,11 +103,14 @@ void Saves::save(const std::string& slot) {
 
 void Saves::load(const std::string& slot) {
     if (auto why = busy()) throw SaveError(SaveError::Kind::Unreadable, "cannot load now: " + *why);
-    SavedGame saved = folder_.read(slot);
+    restore(folder_.read(slot), slot);
+}
+
+void Saves::restore(const SavedGame& saved, const std::string& name) {
     try {
         restoreGame(g, saved.format == 1 ? migrateFormat1(saved.state) : saved.state);
     } catch (const BadSnapshot& e) {
-        throw SaveError(SaveError::Kind::Damaged, slot + ": " + e.what());
+        throw SaveError(SaveError::Kind::Damaged, name + ": " + e.what());
     }
     lastPlace_ = currentPlace();
     if (onReplaced) onReplaced();
@@ -114,8 +119,29 @@ void Saves::load(const std::string& slot) {
 bool Saves::canContinue() const {
     try {
         return !folder_.read(kAutosave).info.finished;
+    } catch (const SaveError& e) {
+        if (!backupMayStandIn(e)) return false;
+    }
+    try {
+        return !folder_.readBackup(kAutosave).info.finished;
     } catch (const SaveError&) {
         return false;
+    }
+}
+
+void Saves::continueGame() {
+    try {
+        load(kAutosave);
+    } catch (const SaveError& damaged) {
+        // The game before the last change of place, rather than none.
+        if (!backupMayStandIn(damaged)) throw;
+        SavedGame backup;
+        try {
+            backup = folder_.readBackup(kAutosave);
+        } catch (const SaveError&) {
+            throw damaged;
+        }
+        restore(backup, std::string(kAutosave) + " (backup)");
     }
 }
 
@@ -127,8 +153,20 @@ void Saves::autosaveNow() {
     try {
         folder_.write(kAutosave, snapshot());
     } catch (const SaveError& e) {
-        if (report) report(std::string("autosave: ") + e.what());
+        autosaveFailed(e);
     }
+}
+
+void Saves::autosaveFailed(const SaveError& e) {
+    if (report) report(std::string("autosave: ") + e.what());
+    // A player started from the menu sees no standard error: the window says
+    // it once, where and why, and does not nag at every place after.
+    if (failureShown_) return;
+    failureShown_ = true;
+    if (folder_.dir().empty()) g.platform.notice(N_("Hru se nepodařilo automaticky uložit: chybí složka na uložené hry"));
+    else
+        g.platform.notice(i18n::compose(N_("Hru se nepodařilo automaticky uložit do %s: %s"),
+                                        platform::shownPath(folder_.dir()), platform::czechWriteReason(e.code)));
 }
 
 void Saves::afterEvent() {

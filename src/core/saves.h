@@ -26,6 +26,9 @@ public:
     // Throw SaveError; load changes nothing when it fails.
     void save(const std::string& slot);
     void load(const std::string& slot);
+    // From now on every save is refused with `why` (a script that must not
+    // write into the player's own saves); the autosave is not asked.
+    void refuseSaving(std::string why) { refusal_ = std::move(why); }
     // A save or a load can happen now (no message box, no button held).
     std::optional<std::string> busy() const;
 
@@ -33,9 +36,13 @@ public:
     // window (new numbers, no intro).
     void newGame();
 
-    // The autosave holds a game that has not ended.
+    // The autosave, or its backup when the autosave is damaged, holds a game
+    // that has not ended.
     bool canContinue() const;
-    // Written before the program ends; a failure is only reported.
+    // Loads that game; throws SaveError and changes nothing when it fails.
+    void continueGame();
+    // Written before the program ends; a failure is reported, and the first
+    // one is shown in the window's notice too.
     void autosaveNow();
 
     // The place the player is in, as a player calls it.
@@ -46,11 +53,15 @@ public:
     // Called after a load or a new game has replaced the game (the menu closes).
     std::function<void()> onReplaced;
 
-    // Where failures of the autosave are told (standard error by default).
+    // Where failures are told in full, with their technical reason: the
+    // autosave's, and those the player is shown in words of his own
+    // (standard error by default).
     std::function<void(const std::string&)> report;
 
 private:
     SavedGame snapshot() const;
+    void restore(const SavedGame& saved, const std::string& name);
+    void autosaveFailed(const SaveError& e);
     const forms::Control* currentPlace() const;
     const Scene* sceneOf(const forms::Control& place) const;  // the scene it is, if a place declared it
     void afterEvent();
@@ -60,6 +71,8 @@ private:
     bool autosave_;
     const forms::Control* lastPlace_ = nullptr;
     nlohmann::json pristine_;  // the game as the program started
+    std::optional<std::string> refusal_;
+    bool failureShown_ = false;  // the notice of a failed autosave, once a run
 };
 
 }  // namespace core

@@ -106,6 +106,7 @@ Saves& ScriptHooks::saves() {
 }
 
 void ScriptHooks::save(const std::string& slot) {
+    if (saveRefused) throw platform::ScriptError(*saveRefused);
     try {
         saves().save(slot);
     } catch (const SaveError& e) {

@@ -2,6 +2,8 @@
 // What the script mode may see and do in a game: its observable state, the
 // variables as a testing aid, and a player's moves to reach the strip.
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "core/game.h"
 #include "core/saves.h"
@@ -22,6 +24,9 @@ public:
     void openMenu() override;
 
     std::function<void()> menu;  // opens the pause menu, when there is one
+    // Why the script's `save` is refused, when it is (a replay must not
+    // write into the player's own saves, which the menu still may).
+    std::optional<std::string> saveRefused;
 
 private:
     forms::PictureBox* currentScene() const;

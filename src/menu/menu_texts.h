@@ -20,6 +20,9 @@ inline constexpr const char* kSaveTitle = N_("Uložit hru");
 inline constexpr const char* kLoadTitle = N_("Nahrát hru");
 inline constexpr const char* kEmptySlot = N_("prázdná pozice");
 inline constexpr const char* kDamagedSlot = N_("poškozená pozice");
+inline constexpr const char* kUnreadableSlot = N_("nečitelná pozice");
+// A click on it puts the slot's last whole save back.
+inline constexpr const char* kDamagedWithBackup = N_("poškozená, obnovit zálohu?");
 inline constexpr const char* kNewerSlot = N_("uloženo novější verzí hry");
 inline constexpr const char* kFolderSlot = N_("místo pozice je složka");
 
@@ -38,13 +41,18 @@ inline constexpr const char* kAidsOff = N_("Pomoc nováčkům: ne");
 inline constexpr const char* kNewGameQuestion = N_("Začít novou hru? Co nemáš uložené, ztratíš.");
 inline constexpr const char* kQuitQuestion = N_("Ukončit hru? Rozehraná hra se uloží.");
 inline constexpr const char* kOverwriteDamaged = N_("Pozice je poškozená. Přepsat ji touhle hrou?");
+inline constexpr const char* kOverwriteUnreadable = N_("Pozici nejde přečíst. Přepsat ji touhle hrou?");
 
 inline constexpr const char* kSaved = N_("Hra uložena.");
+inline constexpr const char* kBackupRestored = N_("Záloha obnovena.");
+inline constexpr const char* kCannotRestore = N_("Zálohu se nepodařilo obnovit.");
 // The reason is the system's, as standard error gives it.
 inline constexpr const char* kCannotSave = N_("Hru se nepodařilo uložit: %s");
-inline constexpr const char* kCannotLoad = N_("Hru se nepodařilo nahrát: %s");
+// The start-up's "Pokračovat"; the reason goes to standard error.
+inline constexpr const char* kCannotContinue = N_("Rozehranou hru se nepodařilo nahrát.");
 inline constexpr const char* kCannotLoadEmpty = N_("Tahle pozice je prázdná, není co nahrát.");
 inline constexpr const char* kCannotLoadDamaged = N_("Tahle pozice je poškozená, nahrát ji nejde.");
+inline constexpr const char* kCannotLoadUnreadable = N_("Tuhle pozici nejde přečíst, nahrát ji nejde.");
 inline constexpr const char* kCannotLoadNewer = N_("Tuhle pozici uložila novější verze hry, nahrát ji nejde.");
 inline constexpr const char* kCannotLoadFolder = N_("Místo pozice je složka, nahrát ji nejde.");
 

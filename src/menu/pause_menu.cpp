@@ -180,11 +180,22 @@ bool PauseMenu::anySlotSaved() const {
         try {
             saves_.folder().read(slotName(i));
             return true;
-        } catch (const core::SaveError&) {
+        } catch (const core::SaveError& e) {
+            if (backupStandsIn(slotName(i), e)) return true;
             // empty, damaged or newer: the next slot
         }
     }
     return false;
+}
+
+bool PauseMenu::backupStandsIn(const std::string& slot, const core::SaveError& e) const {
+    if (!core::backupMayStandIn(e)) return false;
+    try {
+        saves_.folder().readBackup(slot);
+        return true;
+    } catch (const core::SaveError&) {
+        return false;
+    }
 }
 
 void PauseMenu::show(Page page) {
@@ -289,6 +300,7 @@ std::string PauseMenu::problem(const core::SaveError& e) {
         case Kind::Newer: return texts::kNewerSlot;
         case Kind::Folder: return texts::kFolderSlot;
         case Kind::Missing: return texts::kEmptySlot;
+        case Kind::Unreadable: return texts::kUnreadableSlot;
         default: return texts::kDamagedSlot;
     }
 }
@@ -300,6 +312,7 @@ const char* PauseMenu::loadProblem(const core::SaveError& e) {
         case Kind::Newer: return texts::kCannotLoadNewer;
         case Kind::Folder: return texts::kCannotLoadFolder;
         case Kind::Missing: return texts::kCannotLoadEmpty;
+        case Kind::Unreadable: return texts::kCannotLoadUnreadable;
         default: return texts::kCannotLoadDamaged;
     }
 }
@@ -307,27 +320,36 @@ const char* PauseMenu::loadProblem(const core::SaveError& e) {
 void PauseMenu::refreshSlots() {
     for (int i = 0; i < kSlots; ++i) {
         Slot& s = *slots[i];
-        damaged_[i] = false;
+        unusable_[i].reset();
+        backup_[i] = false;
+        // One picture a slot, replaced at each showing: the list keeps six.
+        const std::string picture = "save thumbnail " + std::to_string(i + 1);
+        std::string thumbnail;
         try {
             core::SavedGame saved = saves_.folder().read(slotName(i));
             s.popis.setCaption(saved.info.place);
             // The money first: a player out of money looks for a slot from before it went.
             const std::string moneyAndDate = i18n::money(saved.info.money) + " · " + core::localDate(saved.info.date);
             s.datum.setCaption(moneyAndDate);
-            std::string picture = "save thumbnail " + std::to_string(++thumbnails_);
-            g.platform.definePicture(picture, saved.info.thumbnail);
-            s.náhled.setPicture(picture);
+            thumbnail = std::move(saved.info.thumbnail);
         } catch (const core::SaveError& e) {
-            damaged_[i] = e.kind != core::SaveError::Kind::Missing;
-            s.popis.setCaption(problem(e));
+            if (e.kind != core::SaveError::Kind::Missing) unusable_[i] = e.kind;
+            backup_[i] = backupStandsIn(slotName(i), e);
+            s.popis.setCaption(backup_[i] ? texts::kDamagedWithBackup : problem(e));
             s.datum.setCaption("");
-            s.náhled.setPicture("");
         }
+        // A thumbnail that cannot be drawn (damaged, empty, too large) leaves
+        // the slot grey; the game in it is as good as any.
+        s.náhled.setPicture(g.platform.definePicture(picture, std::move(thumbnail)) ? picture : "");
     }
 }
 
 void PauseMenu::slotClicked(int i) {
     const std::string slot = slotName(i);
+    if (backup_[i]) {
+        restoreBackup(i);
+        return;
+    }
     if (page_ == Page::Load) {
         try {
             saves_.load(slot);
@@ -346,8 +368,21 @@ void PauseMenu::slotClicked(int i) {
         }
         choose(i);
     };
-    if (damaged_[i]) ask(texts::kOverwriteDamaged, save);
-    else save();
+    if (!unusable_[i]) save();
+    else if (*unusable_[i] == core::SaveError::Kind::Unreadable) ask(texts::kOverwriteUnreadable, save);
+    else ask(texts::kOverwriteDamaged, save);
+}
+
+void PauseMenu::restoreBackup(int i) {
+    try {
+        saves_.folder().restoreBackup(slotName(i));
+        stav.setCaption(texts::kBackupRestored);
+    } catch (const core::SaveError& e) {
+        if (saves_.report) saves_.report(std::string("cannot restore the backup: ") + e.what());
+        stav.setCaption(texts::kCannotRestore);
+    }
+    refreshSlots();
+    choose(i);
 }
 
 void PauseMenu::ask(const char* question, std::function<void()> yes) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
     // (the start-up window); going back leaves the menu.
     void openLoad();
     void close();
-    bool anySlotSaved() const;  // a slot holds a game that can be loaded
+    bool anySlotSaved() const;  // a slot holds a game that can be loaded, or a backup of one
     bool isOpen() const { return menu.visible(); }
 
     forms::Form menu{"menu", 12000, 9000, "Trovanka 2"};
@@ -104,12 +105,15 @@ private:
 
     void refreshSlots();
     void slotClicked(int i);
+    void restoreBackup(int i);
     void ask(const char* question, std::function<void()> yes);
     void setVolume(int percent);
     void refreshSettings();
     static std::string slotName(int i) { return "slot" + std::to_string(i + 1); }
     static std::string problem(const core::SaveError& e);
     static const char* loadProblem(const core::SaveError& e);
+    // The slot is damaged and its backup whole.
+    bool backupStandsIn(const std::string& slot, const core::SaveError& e) const;
 
     core::Game& g;
     core::Saves& saves_;
@@ -118,8 +122,10 @@ private:
     int chosen_ = 0;
     std::function<void()> yes_;
     Page askedFrom_ = Page::Main;
-    std::array<bool, kSlots> damaged_{};
-    int thumbnails_ = 0;  // each thumbnail picture gets a name of its own
+    // Why a slot that holds something cannot be used, asked before it is
+    // overwritten; nothing for an empty or a whole one.
+    std::array<std::optional<core::SaveError::Kind>, kSlots> unusable_{};
+    std::array<bool, kSlots> backup_{};  // a click restores the backup
 };
 
 }  // namespace menu

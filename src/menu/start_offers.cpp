@@ -8,9 +8,10 @@ void offerSavedGames(intro::StartUp& startUp, core::Saves& saves, PauseMenu& pau
     if (saves.canContinue())
         startUp.offerContinue([&saves, &desktop] {
             try {
-                saves.load(core::Saves::kAutosave);
+                saves.continueGame();
             } catch (const core::SaveError& e) {
-                desktop.messageBox(i18n::compose(texts::kCannotLoad, e.what()));
+                if (saves.report) saves.report(std::string("cannot continue the last game: ") + e.what());
+                desktop.messageBox(texts::kCannotContinue);
             }
         });
     if (pauseMenu.anySlotSaved()) startUp.offerLoad([&pauseMenu] { pauseMenu.openLoad(); });

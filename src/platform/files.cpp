@@ -12,12 +12,17 @@
 #include <windows.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <thread>
 #include <utility>
 
+#include "i18n/i18n.h"
 #include "platform/paths.h"
 
 namespace platform {
@@ -37,6 +42,8 @@ WriteError failure(const fs::path& file, std::error_code code) {
 #ifdef _WIN32
 using FileStat = struct _stat64;
 constexpr int O_NONBLOCK = 0, O_CLOEXEC = _O_NOINHERIT, O_NOCTTY = 0;
+// Windows follows no link at a name that is made anew; _O_EXCL refuses one that is there.
+constexpr int kNewFile = _O_WRONLY | _O_CREAT | _O_EXCL | _O_NOINHERIT;
 int openPath(const fs::path& p, int flags, int mode = 0) { return ::_wopen(p.c_str(), flags | _O_BINARY, mode); }
 int statPath(const fs::path& p, FileStat& st) { return ::_wstat64(p.c_str(), &st); }
 int statFd(int fd, FileStat& st) { return ::_fstat64(fd, &st); }
@@ -48,6 +55,7 @@ bool replaceFile(const fs::path& from, const fs::path& to) {
     return false;
 }
 void removePath(const fs::path& p) { ::_wremove(p.c_str()); }
+void syncPath(const fs::path&) {}
 // A device (NUL, CON) has no file to stat: it is asked once opened, which
 // changes nothing in a plain file as nothing is created or truncated.
 bool isDevice(const fs::path& p) {
@@ -73,6 +81,13 @@ int statFd(int fd, FileStat& st) { return ::fstat(fd, &st); }
 int syncFd(int fd) { return ::fsync(fd); }
 bool replaceFile(const fs::path& from, const fs::path& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
 void removePath(const fs::path& p) { std::remove(p.c_str()); }
+constexpr int kNewFile = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+void syncPath(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 bool isDevice(const fs::path& p) {
     FileStat st {};
     return statPath(p, st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
@@ -98,6 +113,19 @@ struct Fd {
         if (fd >= 0) ::close(fd);
     }
 };
+
+// Eight hex digits no other write of this process or another is likely to
+// draw; O_EXCL settles the rest.
+std::string randomSuffix() {
+    const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    thread_local std::mt19937_64 draw{std::random_device{}() ^ now ^ std::hash<std::thread::id>{}(std::this_thread::get_id())};
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(draw() & 0xFFFFFFFFu));
+    return hex;
+}
+
+// Bytes of a path a notice shows, which stays inside the 800 pixels.
+constexpr std::size_t kLongestShownPath = 64;
 }  // namespace
 
 fs::path throughLinks(const fs::path& file) {
@@ -118,6 +146,43 @@ fs::path temporaryFile(const fs::path& file) {
     temp += ".tmp" + std::to_string(::getpid());
     return temp;
 }
+
+std::optional<std::error_code> writeNewFile(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    {
+        Fd out{openPath(path, kNewFile, 0666)};
+        if (out.fd < 0) return lastError();  // not ours: left as it is
+        if (!writeAll(out.fd, bytes) || syncFd(out.fd) != 0) error = lastError();
+        int fd = std::exchange(out.fd, -1);
+        if (::close(fd) != 0 && !error) error = lastError();
+    }
+    if (!error) return std::nullopt;
+    removePath(path);
+    return error;
+}
+
+Temporary writeTemporary(const fs::path& file, std::string_view bytes) {
+    std::error_code error;
+    // A name already taken (by chance, or by a link planted there) is passed by for another.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        fs::path temp = temporaryFile(file);
+        temp += "-" + randomSuffix();
+        auto failed = writeNewFile(temp, bytes);
+        if (!failed) return {temp, std::nullopt};
+        error = *failed;
+        if (error != std::errc::file_exists) break;
+    }
+    return {{}, failure(file, error)};
+}
+
+std::optional<std::error_code> renameOver(const fs::path& from, const fs::path& to) {
+    if (replaceFile(from, to)) return std::nullopt;
+    return lastError();
+}
+
+void removeFile(const fs::path& file) { removePath(file); }
+
+void syncFolder(const fs::path& folder) { syncPath(folder); }
 
 std::optional<WriteError> writeWholeFile(const fs::path& file, std::string_view bytes) {
     // Only a plain file is replaced: a FIFO or a device in its place is not ours.
@@ -156,8 +221,14 @@ void removeStaleTemporaries(const fs::path& link) {
     for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
         const std::string name = utf8(entry.path().filename());
         if (!name.starts_with(prefix)) continue;
-        const std::string digits = name.substr(prefix.size());
+        // FILE.tmpPID, or FILE.tmpPID-RANDOM (writeTemporary's).
+        const std::string rest = name.substr(prefix.size());
+        const std::string digits = rest.substr(0, rest.find('-'));
+        const std::string random = digits.size() < rest.size() ? rest.substr(digits.size() + 1) : "";
         if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        if (digits.size() < rest.size() &&
+            (random.empty() || random.size() > 16 || random.find_first_not_of("0123456789abcdef") != std::string::npos))
             continue;
         const long pid = std::stol(digits);
         if (pid > 0 && pid != ::getpid() && processGone(pid)) fs::remove(entry.path(), ec);
@@ -204,6 +275,34 @@ ReadResult readRegularFile(const fs::path& file, std::size_t limit) {
         }
     }
     return r;
+}
+
+const char* czechWriteReason(std::error_code code) {
+    static const std::pair<std::errc, const char*> reasons[] = {
+        {std::errc::no_space_on_device, N_("disk je plný")},
+        {std::errc::permission_denied, N_("do složky nelze zapisovat")},
+        {std::errc::operation_not_permitted, N_("do složky nelze zapisovat")},
+        {std::errc::read_only_file_system, N_("do složky nelze zapisovat")},
+        {std::errc::no_such_file_or_directory, N_("složka neexistuje")},
+        {std::errc::not_a_directory, N_("složka neexistuje")},
+        {std::errc::is_a_directory, N_("místo souboru je složka")},
+    };
+    for (const auto& [errc, text] : reasons)
+        if (code == errc) return text;
+    return N_("chyba zápisu");
+}
+
+std::string shownPath(const fs::path& path) {
+    std::string shown = utf8(path);
+    if (const char* home = std::getenv("HOME"); home && *home == '/') {
+        fs::path relative = path.lexically_normal().lexically_relative(fs::path(home).lexically_normal());
+        if (!relative.empty() && *relative.begin() != "..")
+            shown = relative == "." ? "~" : utf8(fs::path("~") / relative);
+    }
+    // Cut at a letter's start, never inside one.
+    std::size_t from = shown.size() > kLongestShownPath ? shown.size() - kLongestShownPath : 0;
+    while (from > 0 && from < shown.size() && (static_cast<unsigned char>(shown[from]) & 0xC0) == 0x80) ++from;
+    return from > 0 ? "…" + shown.substr(from) : shown;
 }
 
 }  // namespace platform

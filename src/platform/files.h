@@ -38,10 +38,43 @@ std::filesystem::path throughLinks(const std::filesystem::path& file);
 // The temporary name writeWholeFile uses: FILE.tmpPID.
 std::filesystem::path temporaryFile(const std::filesystem::path& file);
 
-// Removes FILE.tmpPID files that a process killed while writing left behind,
-// only those whose process is gone (another running game may be writing);
-// for a link, beside the file it leads to.
+// Writes the whole of `bytes` into a new file beside `file` that is this
+// write's alone, FILE.tmpPID-RANDOM, and flushes it to the disk: another game
+// writing the same file at the same moment has a name of its own, and a link
+// planted at the name is never followed (the file is made with O_EXCL and
+// O_NOFOLLOW). `path` is then renamed over `file` (renameOver) or removed;
+// on failure nothing is left and `error` names `file`.
+struct Temporary {
+    std::filesystem::path path;
+    std::optional<WriteError> error;
+};
+Temporary writeTemporary(const std::filesystem::path& file, std::string_view bytes);
+
+// Makes `path` a new file holding `bytes`, flushed to the disk, where
+// nothing was: an existing file or link there is an error (EEXIST, ELOOP)
+// and is left as it is. A failed write removes what it made.
+std::optional<std::error_code> writeNewFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Renames `from` over `to`, replacing it on Windows as on POSIX; the
+// system's reason when it cannot.
+std::optional<std::error_code> renameOver(const std::filesystem::path& from, const std::filesystem::path& to);
+void removeFile(const std::filesystem::path& file);
+// Flushes the names in `folder` (its renames) to the disk; Windows' renames
+// write through by themselves.
+void syncFolder(const std::filesystem::path& folder);
+
+// Removes FILE.tmpPID and FILE.tmpPID-RANDOM files that a process killed
+// while writing left behind, only those whose process is gone (another
+// running game may be writing); for a link, beside the file it leads to.
 void removeStaleTemporaries(const std::filesystem::path& file);
+
+// Why a file could not be written, as a notice tells the player: a short
+// reason of the catalogue, to go into a message of its own.
+const char* czechWriteReason(std::error_code code);
+
+// A path as a notice shows it: the home folder as ~, and a long path cut
+// at its start so that the end (the file's name) stays.
+std::string shownPath(const std::filesystem::path& path);
 
 // A small regular file's contents, read without ever blocking: a FIFO, a
 // device or a folder in its place is refused with the reason, as is a file

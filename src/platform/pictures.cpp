@@ -47,8 +47,33 @@ Pictures::~Pictures() {
 }
 
 void Pictures::define(const std::string& name, std::string png) {
+    {
+        // A decode of the old bytes, under way, queued or done, must not come
+        // back as the new picture.
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return decoding_ != name; });
+        std::erase_if(queue_, [&](const Job& j) { return j.name == name; });
+        std::erase_if(done_, [&](const std::pair<Job, SDL_Surface*>& d) {
+            if (d.first.name != name) return false;
+            if (d.second) SDL_FreeSurface(d.second);
+            return true;
+        });
+    }
+    {
+        std::lock_guard lock(definedMutex_);
+        defined_[name] = std::move(png);
+    }
+    for (auto* map : {&entries_, &cutOuts_})
+        if (auto it = map->find(name); it != map->end()) {
+            if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
+            bytes_ -= it->second.bytes;
+            map->erase(it);
+        }
+}
+
+bool Pictures::defines(const std::string& name) const {
     std::lock_guard lock(definedMutex_);
-    defined_.emplace(name, std::move(png));
+    return defined_.count(name) > 0;
 }
 
 SDL_Surface* Pictures::decode(const std::string& name, int density) const {

@@ -42,8 +42,10 @@ public:
     // The picture with the white around it made transparent (the drag ghost).
     const Picture* cutOut(const std::string& name);
     // A picture that is not a file: PNG bytes under a name of its own (the
-    // thumbnails of saved games). A name is defined once.
+    // thumbnails of saved games). Defined again, the name shows the new
+    // bytes and the old picture is let go.
     void define(const std::string& name, std::string png);
+    bool defines(const std::string& name) const;
 
     // Decodes these in the background, first to last, unless already done;
     // they stay near (never released) until the next prefetch.

@@ -23,10 +23,14 @@ public:
         (void)form;
         return {};
     }
-    // Makes PNG bytes drawable as the picture `name` (a saved game's thumbnail).
-    virtual void definePicture(const std::string& name, std::string png) {
+    // Makes PNG bytes drawable as the picture `name` (a saved game's
+    // thumbnail), replacing what the name showed before. Bytes that are no
+    // PNG of at most 160 × 120 (judged by its header, before any decoding)
+    // are not taken: false, and nothing is drawn under the name.
+    virtual bool definePicture(const std::string& name, std::string png) {
         (void)name;
         (void)png;
+        return false;
     }
     // The sound volume, 0 to 100, and fullscreen: the menu's settings.
     virtual int volume() const { return 100; }
@@ -64,6 +68,9 @@ public:
     // lower right corner of `area` (twips on the window), clear of what the
     // game shows around it. A platform without notices ignores it.
     virtual void noticeArea(const forms::Rect& area) { (void)area; }
+    // A notice the game itself has to give (an autosave that failed): shown
+    // in that corner for longer than the window's own confirmations.
+    virtual void notice(const std::string& text) { (void)text; }
     // A hint: a click on `hotspot` may show `place`. While the hotspot can be
     // clicked, the window prepares the place's pictures in the background.
     virtual void leadsTo(const forms::Control& hotspot, const forms::Control& place) {

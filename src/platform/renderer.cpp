@@ -244,12 +244,17 @@ void Renderer::drawControl(const Control& c, SDL_Rect r, SDL_Rect clip) {
             auto& p = static_cast<const forms::PictureBox&>(c);
             if (p.background()) fill(r, *p.background());
             if (!p.picture().empty()) {
-                // Every picture passed the start-up check: one that still
-                // cannot be decoded ends the game rather than show a hole.
+                // Every picture of the game passed the start-up check: one
+                // that still cannot be decoded ends the game rather than show
+                // a hole. One made of a save's bytes (a damaged thumbnail) is
+                // left out: its box's own colour shows.
                 const Pictures::Picture* pic = pictures_->get(p.picture());
-                if (!pic) throw MissingAsset(pictures_->file(p.picture()), "cannot be decoded");
-                SDL_Rect dst{r.x, r.y, pic->w, pic->h};
-                SDL_RenderCopy(sdl_, pic->texture, nullptr, &dst);
+                if (!pic && !pictures_->defines(p.picture()))
+                    throw MissingAsset(pictures_->file(p.picture()), "cannot be decoded");
+                if (pic) {
+                    SDL_Rect dst{r.x, r.y, pic->w, pic->h};
+                    SDL_RenderCopy(sdl_, pic->texture, nullptr, &dst);
+                }
             }
             drawChildren(p, r, vis);
             SDL_RenderSetClipRect(sdl_, &vis);
@@ -441,8 +446,12 @@ void Renderer::drawNotice(std::string_view notice, std::optional<forms::Rect> ar
     // In the game's ink and gold, in the lower right corner of the area the
     // game gives (the scene's: clear of the strip at the top and the
     // narration beneath).
-    const Text& t = text({nullptr, Part::Notice}, i18n::translate(notice), kNoticeFont, kNoticeText, 0);
     SDL_Rect corner = area ? toPixels(*area) : canvasRect();
+    // One line while it fits, with its margins, else as many as it takes.
+    const std::string shown = i18n::translate(notice);
+    const int widest = corner.w - 24 - 16;
+    const bool fits = fonts_.lines(shown, kNoticeFont, 0, scale_).width <= widest * scale_;
+    const Text& t = text({nullptr, Part::Notice}, shown, kNoticeFont, kNoticeText, fits ? 0 : widest);
     SDL_Rect box{corner.x + corner.w - t.w - 24 - 8, corner.y + corner.h - t.h - 8 - 8, t.w + 24, t.h + 8};
     SDL_RenderSetClipRect(sdl_, nullptr);
     setColor(kInk, 220);

@@ -114,9 +114,12 @@ std::string HeadlessPlatform::thumbnailPng(const forms::Form& form) {
     return thumbnails_->make(*form.desktop(), form);
 }
 
-void HeadlessPlatform::definePicture(const std::string& name, std::string png) {
+bool HeadlessPlatform::definePicture(const std::string& name, std::string png) {
+    const bool fits = Thumbnails::fits(png);
+    if (!fits) png.clear();
     if (canvas_) canvas_->renderer->pictures().define(name, png);
-    defined_.emplace(name, std::move(png));
+    defined_[name] = std::move(png);
+    return fits;
 }
 
 ScriptRunner::ScriptRunner(HeadlessPlatform& platform, forms::Desktop& desktop, ScriptHooks& hooks, std::ostream& out)

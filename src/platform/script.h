@@ -70,7 +70,12 @@ public:
     std::vector<std::string> takeSounds() { return std::exchange(sounds_, {}); }
     void screenshot(forms::Desktop& desktop, const std::filesystem::path& file, bool outlines);
     std::string thumbnailPng(const forms::Form& form) override;
-    void definePicture(const std::string& name, std::string png) override;
+    bool definePicture(const std::string& name, std::string png) override;
+    // How many pictures were made of PNG bytes and are kept.
+    std::size_t definedPictures() const { return defined_.size(); }
+    void notice(const std::string& text) override { notices_.push_back(text); }
+    // The notices given since the last time, as the game composed them.
+    std::vector<std::string> takeNotices() { return std::exchange(notices_, {}); }
     int volume() const override { return volume_; }
     void setVolume(int percent) override { volume_ = percent; }
     bool fullscreen() const override { return fullscreen_; }
@@ -103,6 +108,7 @@ private:
     bool fullscreen_ = false;
     bool speech_ = false;
     std::vector<std::string> spoken_;
+    std::vector<std::string> notices_;
     bool pickUp_ = false;
     bool bigText_ = false;
     bool aids_ = false;

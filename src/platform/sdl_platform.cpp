@@ -42,6 +42,8 @@ constexpr int kAmbienceChannel = 1;
 constexpr int kAmbienceFadeMs = 700;
 constexpr std::uint64_t kNoticeMs = 2000;
 constexpr const char* kDamagedEnglish = N_("Anglický překlad je poškozený, hra zůstává česky");
+// The game's own notices name a folder and a reason: time to read them.
+constexpr std::uint64_t kGameNoticeMs = 8000;
 // Decoded pictures kept at 1×; the large set takes four times as much.
 constexpr std::size_t kPictureBudget = 8u << 20;
 
@@ -125,21 +127,6 @@ void requireDisplay() {
     throw std::runtime_error("no display could be opened (" + which + ")");
 }
 
-// The reason a screenshot failed, as the notice tells it to the player; a
-// message of its own, put into the notice's and translated with it.
-const char* czechReason(std::error_code code) {
-    static const std::pair<std::errc, const char*> reasons[] = {
-        {std::errc::no_space_on_device, N_("disk je plný")},
-        {std::errc::permission_denied, N_("do složky nelze zapisovat")},
-        {std::errc::operation_not_permitted, N_("do složky nelze zapisovat")},
-        {std::errc::read_only_file_system, N_("do složky nelze zapisovat")},
-        {std::errc::no_such_file_or_directory, N_("složka neexistuje")},
-        {std::errc::not_a_directory, N_("složka neexistuje")},
-    };
-    for (const auto& [errc, text] : reasons)
-        if (code == errc) return text;
-    return N_("chyba zápisu");
-}
 }  // namespace
 
 SdlPlatform::SdlPlatform(std::filesystem::path data) : data_(std::move(data)) {
@@ -674,9 +661,11 @@ void SdlPlatform::updatePointer() {
     if (SDL_Cursor* c = cursors_[static_cast<int>(p)]) SDL_SetCursor(c);
 }
 
-void SdlPlatform::notify(std::string text) {
+void SdlPlatform::notify(std::string text) { notify(std::move(text), kNoticeMs); }
+
+void SdlPlatform::notify(std::string text, std::uint64_t ms) {
     notice_ = std::move(text);
-    noticeUntil_ = now() + kNoticeMs;
+    noticeUntil_ = now() + ms;
     dirty_ = true;
 }
 
@@ -705,9 +694,13 @@ std::string SdlPlatform::thumbnailPng(const forms::Form& form) {
     return thumbnails_->make(*desktop_, form);
 }
 
-void SdlPlatform::definePicture(const std::string& name, std::string png) {
-    if (renderer_) renderer_->pictures().define(name, std::move(png));
+bool SdlPlatform::definePicture(const std::string& name, std::string png) {
+    const bool fits = Thumbnails::fits(png);
+    if (renderer_) renderer_->pictures().define(name, fits ? std::move(png) : std::string());
+    return fits && renderer_;
 }
+
+void SdlPlatform::notice(const std::string& text) { notify(text, kGameNoticeMs); }
 
 void SdlPlatform::setVolume(int percent) {
     percent = std::clamp(percent, 0, 100);
@@ -863,7 +856,7 @@ void SdlPlatform::screenshot() {
         return;
     }
     std::cerr << "trovanka2: " << failed->message << "\n";
-    notify(i18n::compose(N_("Snímek se nepodařilo uložit do %s: %s"), shownPath(where.folder), czechReason(failed->code)));
+    notify(i18n::compose(N_("Snímek se nepodařilo uložit do %s: %s"), shownPath(where.folder), czechWriteReason(failed->code)));
 }
 
 std::string SdlPlatform::clipboardText() {

@@ -43,7 +43,8 @@ public:
     }
     void noticeArea(const forms::Rect& area) override { noticeArea_ = area; }
     std::string thumbnailPng(const forms::Form& form) override;
-    void definePicture(const std::string& name, std::string png) override;
+    bool definePicture(const std::string& name, std::string png) override;
+    void notice(const std::string& text) override;
     int volume() const override { return settings_.volume; }
     void setVolume(int percent) override;
     void setLanguage(i18n::Language language) override;
@@ -109,7 +110,8 @@ private:
     void toggleSpeech();
     void followPointer();
     void screenshot();
-    void notify(std::string text);
+    void notify(std::string text);  // for a short while
+    void notify(std::string text, std::uint64_t ms);
     void saveSettings(const Settings& before);
     Mix_Chunk* sound(const std::filesystem::path& file);
 

@@ -17,9 +17,6 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-// Bytes of a path the notice shows, which stays inside the 800 pixels.
-constexpr std::size_t kLongestShownPath = 64;
-
 std::optional<fs::path> absoluteFromEnvironment(const char* variable) {
     const char* v = std::getenv(variable);
     if (v && *v == '/') return fs::path(v);
@@ -84,19 +81,6 @@ fs::path snapshotFile(const fs::path& folder, const std::tm& when) {
         auto file = folder / (base + (n == 1 ? "" : "-" + std::to_string(n)) + ".png");
         if (!fs::exists(file, ec)) return file;
     }
-}
-
-std::string shownPath(const fs::path& path) {
-    std::string shown = utf8(path);
-    if (std::optional<fs::path> home = absoluteFromEnvironment("HOME")) {
-        fs::path relative = path.lexically_normal().lexically_relative(home->lexically_normal());
-        if (!relative.empty() && *relative.begin() != "..")
-            shown = relative == "." ? "~" : utf8(fs::path("~") / relative);
-    }
-    // Cut at a letter's start, never inside one.
-    std::size_t from = shown.size() > kLongestShownPath ? shown.size() - kLongestShownPath : 0;
-    while (from > 0 && from < shown.size() && (static_cast<unsigned char>(shown[from]) & 0xC0) == 0x80) ++from;
-    return from > 0 ? "…" + shown.substr(from) : shown;
 }
 
 std::optional<WriteError> savePng(SDL_Surface* surface, const fs::path& file) {

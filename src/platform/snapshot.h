@@ -27,10 +27,6 @@ PicturesFolder picturesFolder();
 // file of that name exists already (two screenshots in one second).
 std::filesystem::path snapshotFile(const std::filesystem::path& folder, const std::tm& when);
 
-// A path as the notice shows it: the home folder as ~, and a long path cut
-// at its start so that the end (the file's name) stays.
-std::string shownPath(const std::filesystem::path& path);
-
 // Encodes the surface as a PNG in memory and writes it whole
 // (writeWholeFileOrDevice): a full disk leaves no file at all, and the reason
 // is returned.

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "platform/paths.h"
 #include "platform/renderer.h"
 
@@ -29,6 +31,20 @@ std::string encodePng(SDL_Surface* surface) {
     };
     if (IMG_SavePNG_RW(surface, rw, 1) != 0) return {};
     return bytes;
+}
+
+bool Thumbnails::fits(std::string_view png) {
+    // The signature, then the header chunk (13 bytes, "IHDR"): the width and
+    // the height, four bytes each, the highest first.
+    constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (png.size() < 24 || std::memcmp(png.data(), kSignature, 8) != 0 || png.substr(12, 4) != "IHDR") return false;
+    auto number = [&](std::size_t at) {
+        std::uint32_t n = 0;
+        for (std::size_t i = at; i < at + 4; ++i) n = n << 8 | static_cast<unsigned char>(png[i]);
+        return n;
+    };
+    const std::uint32_t w = number(16), h = number(20);
+    return number(8) == 13 && w >= 1 && w <= kWidth && h >= 1 && h <= kHeight;
 }
 
 Thumbnails::Thumbnails(std::filesystem::path data) : data_(std::move(data)) {}

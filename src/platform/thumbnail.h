@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "forms/desktop.h"
 
@@ -19,6 +20,9 @@ public:
 
     explicit Thumbnails(std::filesystem::path data);
     ~Thumbnails();
+    // Whether `png` is a PNG of at most kWidth × kHeight, read from its
+    // header alone: a forged size is never decoded.
+    static bool fits(std::string_view png);
     // PNG bytes; empty when the picture cannot be made.
     std::string make(const forms::Desktop& desktop, const forms::Form& form);
 

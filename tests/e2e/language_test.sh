@@ -32,7 +32,7 @@ check "--help tells how to choose" grep -q -- "--language=LANG" <("$game" --help
 # A narration with a number, saved in English and loaded by a new process:
 # still English, with the same number; Czech when loaded in Czech.
 paper() {  # paper LANGUAGE SCRIPT: the narration after the script
-    printf '%b' "$2" | env XDG_DATA_HOME="$work/data" "$game" --script - --language "$1" | grep -o '"narration":"[^"]*"' | tail -1
+    printf '%b' "$2" | "$game" --script - --saves "$work/saves" --language "$1" | grep -o '"narration":"[^"]*"' | tail -1
 }
 saved=$(paper en 'click přeskoč\nok\nset hangmannumber 4711\nshow číslopapírek\nclick číslopapírek\nsave t1\ndump\n')
 told=$([[ $saved == *4711* && $saved != *"Na papírku"* ]] && echo English)

@@ -64,4 +64,11 @@ printf 'click přeskoč\nok\nclick nowhere\n' >"$work/bad.script"
 TROVANKA_REPLAY_SPEED=50 timeout 60 "$game" --replay "$work/bad.script" >/dev/null 2>"$work/err"
 check "a bad line exits with 1" test $? -eq 1
 check "and says which" grep -q 'replay stopped at line 3: no control named nowhere' "$work/err"
+
+# A replay's `save` never writes into the player's own saves.
+printf 'click přeskoč\nok\nsave mine\n' >"$work/save.script"
+XDG_DATA_HOME=$work/data TROVANKA_REPLAY_SPEED=50 timeout 60 "$game" --replay "$work/save.script" >/dev/null 2>"$work/err"
+check "a replay's save exits with 1" test $? -eq 1
+check "and says why" grep -q 'replay stopped at line 3: .*--saves' "$work/err"
+check "nothing is written into the player's saves" test ! -e "$work/data/trovanka2"
 finish

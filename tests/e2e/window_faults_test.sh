@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The real window on a bare virtual display (no window manager), in broken
-# surroundings: a FIFO for the settings, two games at once, a killed game's
-# temporary files, F12 on a full disk or without a pictures folder, the
-# pictures folder of user-dirs.dirs, fullscreen without a window manager,
-# SIGTERM and SIGINT anywhere, a damaged font and a picture that fails during
-# play. Skipped (status 77) where no virtual display can be started.
+# surroundings: a FIFO for the settings and one for the autosave, two games at
+# once, a killed game's temporary files, F12 on a full disk or without a
+# pictures folder, the pictures folder of user-dirs.dirs, fullscreen without a
+# window manager, SIGTERM and SIGINT anywhere, a damaged font and a picture
+# that fails during play. Skipped (status 77) where no virtual display can be
+# started.
 set -uo pipefail
 game=$1
 if [ "${2:-}" != --on-display ]; then
@@ -70,6 +71,18 @@ ended
 check "Ctrl+Q ends that game with 0 ($status)" test "$status" = 0
 check "the FIFO is left as it was" test -p "$settings"
 rm "$settings"
+
+# A FIFO in place of the last game: the window opens at once, and SIGTERM ends it.
+saves=$HOME/.local/share/trovanka2/saves
+mkdir -p "$saves"
+mkfifo "$saves/autosave.json"
+start
+check "a FIFO for autosave.json does not block the start" test -n "$wid"
+kill -TERM $pid
+ended
+check "SIGTERM ends that game with 0 ($status)" test "$status" = 0
+check "the autosave's FIFO is left as it was" test -p "$saves/autosave.json"
+rm "$saves/autosave.json"
 
 # A killed game's temporary file goes at the next start; a running one's stays.
 (exit 0) &

@@ -180,6 +180,26 @@ TEST(Saving, TheAutosaveFollowsThePlacesAndAnEndingClearsContinuing) {
     EXPECT_TRUE(core::SaveFolder(folder.path).exists("mine"));
 }
 
+// An autosave that fails is told in the window once, with the folder and the
+// reason in the player's language; standard error hears of every failure.
+TEST(Autosave, AFailureIsShownInTheWindowOnce) {
+    TempFolder folder;
+    std::ofstream(folder.path / "blocker") << "mine";
+    const std::filesystem::path saves = folder.path / "blocker" / "saves";
+    SavedWorld w(saves, 7, true);
+    std::vector<std::string> told;
+    w.saves.report = [&](const std::string& what) { told.push_back(what); };
+    w.startUp.Form1.show();
+    ASSERT_EQ(runIn(w, std::string(kSkipIntro) + "click odejdiBYT\nclick jdibyt\n").status, 0);
+    EXPECT_GE(told.size(), 2u) << "each place's autosave";
+    auto notices = w.host.takeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(i18n::czech(notices[0]), "Hru se nepodařilo automaticky uložit do " + saves.string() + ": složka neexistuje");
+    catalogue::English english;
+    EXPECT_EQ(i18n::translate(notices[0]),
+              "The game could not be autosaved to " + saves.string() + ": the folder does not exist");
+}
+
 TEST(PauseMenu, SavesAndLoadsThroughItsSlotsAndPausesTheClock) {
     TempFolder folder;
     SavedWorld w(folder.path, 7);

@@ -1,6 +1,9 @@
 // What the start-up window offers from the saved games: "Pokračovat" for a
 // game that has not ended, "Nahrát" whenever a slot holds a game, and the
 // list of slots straight from there.
+#include <optional>
+
+#include "catalogue.h"
 #include "menu/start_offers.h"
 #include "saved_world.h"
 
@@ -103,4 +106,52 @@ TEST(StartOffers, TheListOverTheStartUpWindowIsDrawnWithItsThumbnails) {
     Ran r = runIn(w, "screenshot " + start + "\nclick nahrát\nscreenshot " + list + "\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(std::filesystem::exists(list));
+}
+
+// A damaged autosave whose backup is whole: "Pokračovat" stays and continues
+// from the backup, the game before the last change of place.
+TEST(StartOffers, ADamagedAutosaveContinuesFromItsBackup) {
+    TempFolder folder;
+    {
+        SavedWorld w(folder.path, 7, true);
+        w.startUp.Form1.show();
+        ASSERT_EQ(runIn(w, std::string(kOffersPastIntro) + "click odejdiBYT\n").status, 0);
+    }
+    ASSERT_TRUE(std::filesystem::exists(folder.path / "autosave.json.bak"));
+    std::ofstream(folder.path / "autosave.json", std::ios::binary) << "{\"format\": 1, \"ga";
+    SavedWorld w(folder.path, 8);
+    menu::offerSavedGames(w.startUp, w.saves, w.pauseMenu, w.desktop);
+    EXPECT_TRUE(w.startUp.pokračovat.visible());
+    w.startUp.Form1.show();
+    Ran r = runIn(w, "click pokračovat\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    json d = r.printed().back();
+    EXPECT_EQ(d["form"], "hra2");
+    EXPECT_TRUE(d["messageBox"].is_null()) << d["messageBox"];
+    EXPECT_TRUE(has(d["visible"], "podpostelí")) << "back in the flat";
+}
+
+// A game to continue that cannot be loaded after all is told in the player's
+// language alone; the technical reason goes to standard error.
+TEST(StartOffers, AGameThatCannotBeContinuedIsToldWithoutTheTechnicalReason) {
+    TempFolder folder;
+    prepare(folder.path, Autosave::Unfinished, false);
+    json saved = json::parse(fileText(folder.path / "autosave.json"));
+    saved["state"]["random"] = "1 2 3";
+    std::ofstream(folder.path / "autosave.json", std::ios::binary) << saved.dump();
+    for (bool english : {false, true}) {
+        std::optional<catalogue::English> inEnglish;
+        if (english) inEnglish.emplace();
+        SavedWorld w(folder.path, 8);
+        std::vector<std::string> told;
+        w.saves.report = [&](const std::string& what) { told.push_back(what); };
+        menu::offerSavedGames(w.startUp, w.saves, w.pauseMenu, w.desktop);
+        w.startUp.Form1.show();
+        Ran r = runIn(w, "click pokračovat\ndump\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.printed().back()["messageBox"],
+                  english ? "The game in progress could not be loaded." : "Rozehranou hru se nepodařilo nahrát.");
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("random"), std::string::npos) << told[0];
+    }
 }

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/pictures.h"
+#include "platform/thumbnail.h"
 
 namespace {
 struct Canvas {
@@ -80,4 +81,67 @@ TEST(Pictures, ForeseenPicturesAreReadyAndTheFarOnesGoFirst) {
         EXPECT_TRUE(p.get("fabrikaclear"));
         EXPECT_TRUE(p.get("bytclear")) << "a released picture is decoded again when needed";
     }
+}
+
+namespace {
+std::string pngOfSize(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    std::string png = platform::encodePng(s);
+    SDL_FreeSurface(s);
+    return png;
+}
+
+// The first bytes of a PNG: its signature and a header chunk of the size
+// given (the chunk's checksum left at zero: only the size is read).
+std::string pngHeader(std::uint32_t w, std::uint32_t h, const char* chunk = "IHDR") {
+    std::string s("\x89PNG\r\n\x1a\n\0\0\0\x0d", 12);
+    s += chunk;
+    for (std::uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>((v >> shift) & 0xFF);
+    s += std::string("\x08\x02\0\0\0\0\0\0\0", 9);
+    return s;
+}
+}  // namespace
+
+// A saved game's thumbnail is drawn again under the same name each time the
+// list opens: the new bytes replace the old picture, which is not kept.
+TEST(Pictures, ADefinedPictureIsReplacedByItsNewBytes) {
+    Canvas c;
+    platform::Pictures p(c.sdl, TROVANKA_DATA_DIR, SDL_PIXELFORMAT_RGB888);
+    p.define("thumbnail", pngOfSize(16, 12));
+    const auto* first = p.get("thumbnail");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->w, 16);
+    const std::size_t bytes = p.bytes();
+    p.define("thumbnail", pngOfSize(8, 6));
+    const auto* second = p.get("thumbnail");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->w, 8);
+    EXPECT_LT(p.bytes(), bytes) << "the first picture is let go";
+    p.define("thumbnail", "");
+    EXPECT_EQ(p.get("thumbnail"), nullptr);
+}
+
+// Only a PNG of the thumbnails' size at most is taken, judged by its header
+// before anything is decoded: a forged one of 16000 × 16000 would cost 2 GB.
+TEST(Pictures, AThumbnailIsJudgedByItsHeaderBeforeDecoding) {
+    struct Case {
+        std::string bytes;
+        bool fits;
+        const char* what;
+    };
+    const Case cases[] = {
+        {pngHeader(160, 120), true, "160 × 120"},
+        {pngHeader(1, 1), true, "1 × 1"},
+        {pngOfSize(160, 120), true, "a real one"},
+        {pngHeader(161, 120), false, "a pixel too wide"},
+        {pngHeader(160, 121), false, "a pixel too high"},
+        {pngHeader(16000, 16000), false, "16000 × 16000"},
+        {pngHeader(0, 120), false, "no width"},
+        {pngHeader(160, 120, "IDAT"), false, "no header chunk first"},
+        {pngHeader(160, 120).substr(0, 20), false, "cut short"},
+        {"", false, "empty"},
+        {"GIF89a\x01\x00\x01\x00", false, "a GIF"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::Thumbnails::fits(c.bytes), c.fits) << c.what;
 }
