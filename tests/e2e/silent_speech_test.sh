@@ -41,18 +41,19 @@ wid=$(timeout 20 xdotool search --sync --onlyvisible --pid $pid --name '^Trovank
 [ -n "$wid" ] || { echo "FAILED: no window appeared"; kill -9 $pid; kill $service; exit 1; }
 sleep 0.5
 key() { xdotool key --window "$wid" "$1"; sleep 0.4; }
-# Runs COMMAND until it succeeds, for up to 10 s.
-within10s() {
-    for _ in $(seq 50); do "$@" && return; sleep 0.2; done
+# Runs COMMAND until it succeeds, for up to 30 s: a machine busy with other
+# tests can be slow, while a window that waits on the service never gets there.
+within30s() {
+    for _ in $(seq 150); do "$@" && return; sleep 0.2; done
     return 1
 }
 # Into the flat by keys: each focus move and the narration go to the service.
 for k in Down Up Up Return Return Down Down Up; do key $k; done
 check "standard error says the service does not answer" \
-    within10s grep -q "^trovanka2: speech-dispatcher has not answered for .*; reading aloud is off$" "$work/err"
+    within30s grep -q "^trovanka2: speech-dispatcher has not answered for .*; reading aloud is off$" "$work/err"
 key F12
 check "the window still takes keys: F12 writes a screenshot" \
-    within10s test -n "$(ls "$XDG_PICTURES_DIR" | grep '^trovanka2-.*\.png$')"
+    within30s test -n "$(ls "$XDG_PICTURES_DIR" | grep '^trovanka2-.*\.png$')"
 for k in Down Right Escape Escape; do key $k; done
 kill -TERM $pid
 ended

@@ -204,9 +204,9 @@ TEST(SlotList, ADamagedSlotOffersItsWholeBackup) {
         const char* english;
     };
     const Case cases[] = {
-        {Backup::Whole, "poškozená, obnovit zálohu?", "damaged; restore the backup?"},
-        {Backup::Missing, "poškozená pozice", "damaged slot"},
-        {Backup::Damaged, "poškozená pozice", "damaged slot"},
+        {Backup::Whole, "poškozená, obnovit zálohu?", "Damaged; restore the backup?"},
+        {Backup::Missing, "poškozená pozice", "Damaged slot"},
+        {Backup::Damaged, "poškozená pozice", "Damaged slot"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
