@@ -190,7 +190,8 @@ Buffer uvod() {
     Buffer b = silence(length);
     Noise noise(0x0D0D);
     add_drum_hit(b, noise, 0.0, 1.0);
-    // Ta-daa: a short stab and a long chord a fourth higher, in C, low and brassy.
+    // Ta-daa: a short stab and a long chord a fourth higher, in C, low down but blared, so
+    // the brass's overtones carry the chord where a small speaker drops its root.
     struct Stab {
         double start, length;
         std::array<double, 3> notes;
@@ -205,8 +206,8 @@ Buffer uvod() {
         }
     }
     add_drum_hit(b, noise, 0.17, 0.8);
-    // The raspberry: the tuba slides down a sour octave and runs out of breath, the kazoo
-    // blowing the same slide an octave and a bit higher.
+    // The raspberry: the tuba slides down a sour octave and runs out of breath, its lips
+    // buzzing brightly, the kazoo blowing the same slide an octave and a bit higher.
     const auto slide = [](double top) {
         return [top](double t) {
             return top * std::pow(0.5, std::pow(std::min(t / 0.85, 1.0), 1.6)) * (1 + 0.04 * std::sin(two_pi * 7 * t) * fade_in(t, 0.3));
