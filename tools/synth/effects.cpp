@@ -66,7 +66,8 @@ Buffer stab() {
 // catches again (stick and slip); the faster the door swings, the more often it slips, so
 // the ticks run together into a creak whose pitch follows the swing and wanders with the
 // grip, now even, now ragged. Every slip rings the door's wooden body, a handful of panel
-// resonances, and at the end the door knocks against the wall and rattles once.
+// resonances. It starts with the latch's click and ends with the door knocking against the
+// wall and rattling once.
 Buffer door() {
     Buffer b = silence(1.6);
     Noise noise(0xD00E);
@@ -114,6 +115,9 @@ Buffer door() {
         b[i] += radiate(ring);
     }
     add_thump(b, knock, 260, 170, 0.01, 0.03, 0.15);
+    add_noise(b, noise, 0.0, 0.03, Filter::Type::bandpass, 2.0, constant(3200),
+              [](double t) { return strike(t, 0.0005, 0.004); }, 0.5);
+    add_bell(b, 0.002, 1900, 0.08, 0.03);
     return b;
 }
 
