@@ -135,7 +135,10 @@ inline void limit(Buffer& b, double ceiling) {
     }
 }
 
-// Every effect comes out equally loud: its loudest 400 ms at this level.
+// Every effect comes out equally loud: its loudest 400 ms at this level. The ear hears the
+// treble louder than the bass, so equal RMS is equal loudness only for effects of much
+// the same balance: none of them may live in the bass (the tools' loudness test holds
+// them within 3 LU of each other as a loudness meter weights them).
 constexpr double effect_loudness_db = -15.0;
 // The background loops sit far beneath the effects.
 constexpr double ambience_loudness_db = -30.0;
