@@ -11,14 +11,15 @@ namespace core {
 struct Items {
 
 
-    // A draggable item: hand pointer, hidden until the player gets it.
+    // A draggable item: hand pointer, hidden until the player gets it; it lies
+    // whole in its compartment of the strip.
     static forms::PictureProps carried(const char* picture, const char* tip) {
         return {.picture = picture, .pointer = forms::Pointer::Hand, .tooltip = tip,
-                .visible = false, .draggable = true};
+                .visible = false, .draggable = true, .fitted = true};
     }
     // A paper that is read by clicking it rather than dragged.
     static forms::PictureProps paper(const char* picture, const char* tip) {
-        return {.picture = picture, .pointer = forms::Pointer::Eye, .tooltip = tip, .visible = false};
+        return {.picture = picture, .pointer = forms::Pointer::Eye, .tooltip = tip, .visible = false, .fitted = true};
     }
 
     forms::PictureBox keys{"keys", {240, 120, 630, 585}, carried("keys", N_("klíče"))};

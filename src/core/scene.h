@@ -19,4 +19,15 @@ inline forms::PictureProps thing(const char* picture, forms::Pointer pointer, co
 // Where every scene lies in the game window: the narration line starts below.
 constexpr forms::Rect kSceneRect{0, 0, 12000, 7635};
 
+// The one look of the story's captions, on the intro's slides and on the
+// endings: warm paper-white type on a band of the pictures' ink (far above
+// 4.5 : 1), kept clear of the band's edges on every side.
+inline forms::LabelProps storyCaption(const char* text, double points) {
+    return {.caption = text,
+            .font = {.size = points, .bold = true},
+            .fore = {244, 236, 216},
+            .back = forms::Color{28, 23, 20},
+            .padding = 5};
+}
+
 }  // namespace core

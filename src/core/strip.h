@@ -25,8 +25,11 @@ struct Strip {
 
     static constexpr forms::Font kButtonFont{.size = 8.25, .bold = true};
 
+    // A leather belt with a cardboard tray in it; the tray's row and its two
+    // ends are pictures of their own, so that the row's compartments scroll
+    // with the things in them.
     forms::PictureBox inventory{"inventory", {0, 0, 12015, 1095},
-                                {.visible = false, .background = forms::colors::white}};
+                                {.picture = "inventory", .visible = false, .background = forms::colors::white}};
     forms::Button help{"help", {10680, 120, 735, 315}, "help", kButtonFont, forms::colors::white};
     forms::Button konec{"konec", {11640, 120, 255, 315}, "X", kButtonFont, forms::colors::white};
     // Opens the pause menu, as Esc does.
@@ -40,11 +43,11 @@ struct Strip {
 
     forms::PictureBox Picture2{"Picture2", {120, 120, 10455, 855},
                                {.background = forms::colors::white, .border = true}};
-    // The two end areas look like the white background: moving over them
-    // scrolls the row; `right` sits at the left end, `lefts` at the right end.
-    forms::PictureBox right{"right", {0, 0, 495, 975}, {.background = forms::colors::white}};
-    forms::PictureBox lefts{"lefts", {9960, 0, 495, 975}, {.background = forms::colors::white}};
-    forms::PictureBox inv{"inv", {kRowStart, 0, 15015, 975}, {.background = forms::colors::white}};
+    // The two end areas are the tray's ends: moving over them scrolls the
+    // row; `right` sits at the left end, `lefts` at the right end.
+    forms::PictureBox right{"right", {0, 0, 495, 975}, {.picture = "right", .background = forms::colors::white}};
+    forms::PictureBox lefts{"lefts", {9960, 0, 495, 975}, {.picture = "lefts", .background = forms::colors::white}};
+    forms::PictureBox inv{"inv", {kRowStart, 0, 15015, 975}, {.picture = "inv", .background = forms::colors::white}};
 
     // Without a mouse: the keys and pad buttons that reach the strip. Up
     // from the topmost thing of a scene brings the strip up and moves the

@@ -38,8 +38,8 @@ struct Toilets : core::Place {
     forms::Hotspot secretdveřeOKNOclean{"secretdveřeOKNOclean", {720, 600, 2175, 855}, kEye,
                                         N_("Prohlédnout tabulku"), false};
     forms::PictureBox dveře2{"dveře2", {4200, 780, 3510, 6525}, core::thing("dveře2", kHand, N_("otevřít 2. dveře"))};
-    // The third door is the second one's picture again.
-    forms::PictureBox dveře3{"dveře3", {8060, 780, 3510, 6525}, core::thing("dveře2", kHand, N_("otevřít 3. dveře"))};
+    // The third door is shut from inside: the latch shows red on its own picture.
+    forms::PictureBox dveře3{"dveře3", {8060, 780, 3510, 6525}, core::thing("dveře3", kHand, N_("otevřít 3. dveře"))};
     forms::PictureBox edadeath{"edadeath", {8080, 1720, 3480, 5745},
                                core::thing("edadeath", kEye, N_("Prošacowat Edu"), false)};
     forms::Hotspot hajzl{"hajzl", {5160, 2880, 1575, 4095}, kHand, N_("vykonat potřebu")};

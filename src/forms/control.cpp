@@ -96,7 +96,8 @@ PictureBox::PictureBox(std::string name, Rect rect, PictureProps props)
     : Container(std::move(name), rect),
       picture_(std::move(props.picture)),
       background_(props.background),
-      border_(props.border) {
+      border_(props.border),
+      fitted_(props.fitted) {
     pointer = props.pointer;
     tooltip = std::move(props.tooltip);
     draggable = props.draggable;

@@ -115,6 +115,9 @@ struct PictureProps {
     bool draggable = false;
     std::optional<Color> background;  // painted where the picture does not reach
     bool border = false;
+    // Drawn whole inside the rows its holder shows, shrunk if it is taller,
+    // without the white paper around it: a thing lying on its holder's picture.
+    bool fitted = false;
 };
 
 class PictureBox : public Container {
@@ -126,11 +129,13 @@ public:
     void setPicture(std::string picture);
     const std::optional<Color>& background() const { return background_; }
     bool border() const { return border_; }
+    bool fitted() const { return fitted_; }
 
 private:
     std::string picture_;
     std::optional<Color> background_;
     bool border_;
+    bool fitted_;
 };
 
 // A windowless, transparent click area.

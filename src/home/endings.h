@@ -13,9 +13,9 @@ struct Endings : core::Place {
 
     forms::PictureBox outro1{"outro1", kWholeWindow, core::thing("outro1", forms::Pointer::Legs, N_("...DÁL..."), false)};
     // As wide as three lines of the story need inside its margin, the same way off either side.
-    forms::Label Label3{"Label3", {840, 7560, 10335, 975}, caption({255, 255, 128}, forms::colors::grayText)};
+    forms::Label Label3{"Label3", {840, 7560, 10335, 975}, core::storyCaption("", kCaptionFont.size)};
     forms::PictureBox outro2{"outro2", kWholeWindow, core::thing("outro2", forms::Pointer::Legs, N_("...DÁL..."), false)};
-    forms::Label Label4{"Label4", {120, 5280, 7335, 1215}, caption({64, 64, 64}, {255, 224, 192})};
+    forms::Label Label4{"Label4", {120, 5280, 7335, 1215}, core::storyCaption("", kCaptionFont.size)};
     forms::PictureBox theend{"theend", {0, 0, 12015, 7695},
                              {.picture = "theend", .pointer = forms::Pointer::Legs, .tooltip = N_("KONEC"),
                               .visible = false, .background = forms::colors::black}};
@@ -37,10 +37,6 @@ struct Endings : core::Place {
     }
 
 private:
-    // The story's end is told on a band of its own colour, with a margin inside it.
-    static forms::LabelProps caption(forms::Color fore, forms::Color band) {
-        return {.font = kCaptionFont, .fore = fore, .back = band, .padding = 5};
-    }
     static forms::LabelProps hintsCaption() {
         return {.font = kCaptionFont, .fore = {255, 255, 128}, .back = forms::colors::black, .align = forms::Align::Center};
     }

@@ -2,6 +2,7 @@
 // The start-up window Form1: three title cards, five story slides of how the
 // hero got into debt, the last card and the warning, then the game window.
 // Every step waits for a click; "přeskoč intro" jumps to the warning, "X" quits.
+#include "core/scene.h"
 #include "forms/desktop.h"
 #include "i18n/i18n.h"
 
@@ -32,7 +33,8 @@ public:
     // Shown only when a slot holds a saved game, left of Pokračovat or in its place.
     forms::Button nahrát{"nahrát", {8280, 120, 1575, 255}, N_("Nahrát"), kButtonFont, kLightGrey};
     // The title card; larger than the window, so any click beside the text is its own.
-    forms::PictureBox úvod{"úvod", {0, 0, 15375, 11535}, {.background = forms::colors::black}};
+    // The game's logo above the card's words, the town's skyline below them.
+    forms::PictureBox úvod{"úvod", {0, 0, 15375, 11535}, {.picture = "úvod", .background = forms::colors::black}};
     forms::Label text1{"text1", {3360, 3720, 5895, 1575},
                        {.caption = N_("Zorvan Pelk opět uwádí hru..."),
                         .font = {.size = 17.25, .bold = true},
@@ -47,16 +49,12 @@ public:
     forms::Label Label3{"Label3", {480, 7800, 11175, 615}, caption(kSlide3, 9.75)};
     // The factory is 800 × 509 in the top of a taller box; its caption sits below it.
     forms::PictureBox Fabrika{"Fabrika", {0, 0, 12000, 9075},
-                              {.picture = "Fabrika", .visible = false, .background = forms::colors::buttonFace}};
+                              {.picture = "Fabrika", .visible = false, .background = forms::colors::black}};
     // Its caption's larger type takes two lines of its own height.
     forms::Label Label2{"Label2", {840, 7800, 10695, 750}, caption(kSlide2, 12)};
     // Slide 1 is shown from the start, under the card.
     forms::PictureBox intro01{"intro01", kSlideRect, {.picture = "intro01"}};
-    forms::Label text{"text", {480, 360, 11175, 375},
-                      {.caption = kSlide1,
-                       .font = {.size = 9.75, .bold = true},
-                       .back = kLightGrey,
-                       .padding = kMargin}};
+    forms::Label text{"text", {480, 360, 11175, 375}, caption(kSlide1, 9.75)};
 
     // The captions of the title card, which are also the sequence's state.
     static constexpr const char* kPresents = N_("Zorvan Pelk opět uwádí hru...");
@@ -75,15 +73,9 @@ private:
     static constexpr forms::Rect kSlideRect{0, 0, 12000, 9000};
     static constexpr forms::Font kButtonFont{.size = 8.25, .bold = true};
     static constexpr forms::Color kLightGrey{224, 224, 224};
-    // The story's captions keep a margin inside their grey band.
-    static constexpr int kMargin = 5;
     static forms::PictureProps slide(const char* picture) { return {.picture = picture, .visible = false}; }
-    static forms::LabelProps caption(const char* text, double points) {
-        return {.caption = text,
-                .font = {.size = points, .bold = true},
-                .back = forms::colors::buttonFace,
-                .padding = kMargin};
-    }
+    // Every slide's caption has the story's one look, the endings' too.
+    static forms::LabelProps caption(const char* text, double points) { return core::storyCaption(text, points); }
 
     // The step that both the card's text and the card around it run.
     void titleCard();

@@ -251,7 +251,8 @@ void Renderer::drawControl(const Control& c, SDL_Rect r, SDL_Rect clip) {
                 const Pictures::Picture* pic = pictures_->get(p.picture());
                 if (!pic && !pictures_->defines(p.picture()))
                     throw MissingAsset(pictures_->file(p.picture()), "cannot be decoded");
-                if (pic) {
+                if (pic && p.fitted()) drawFitted(p.picture(), r, clip);
+                else if (pic) {
                     SDL_Rect dst{r.x, r.y, pic->w, pic->h};
                     SDL_RenderCopy(sdl_, pic->texture, nullptr, &dst);
                 }
@@ -270,6 +271,20 @@ void Renderer::drawControl(const Control& c, SDL_Rect r, SDL_Rect clip) {
             break;
         default: break;
     }
+}
+
+void Renderer::drawFitted(const std::string& picture, SDL_Rect r, SDL_Rect holder) {
+    const Pictures::Picture* pic = pictures_->cutOut(picture);
+    if (!pic || pic->w <= 0 || pic->h <= 0) return;
+    // Within its box's width and the rows the holder shows, a little clear of
+    // the holder's edges; scrolled sideways, it keeps its size.
+    constexpr int kClear = 3;
+    const int top = std::max(r.y, holder.y + kClear), bottom = std::min(r.y + r.h, holder.y + holder.h - kClear);
+    if (bottom <= top) return;
+    const double scale = std::min({1.0, static_cast<double>(r.w) / pic->w, static_cast<double>(bottom - top) / pic->h});
+    const int w = static_cast<int>(std::lround(pic->w * scale)), h = static_cast<int>(std::lround(pic->h * scale));
+    SDL_Rect dst{r.x + (r.w - w) / 2, top + (bottom - top - h) / 2, w, h};
+    SDL_RenderCopy(sdl_, pic->texture, nullptr, &dst);
 }
 
 void Renderer::drawLabel(const forms::Label& l, SDL_Rect r) {

@@ -81,6 +81,8 @@ private:
 
     void drawChildren(const forms::Container& c, SDL_Rect origin, SDL_Rect clip);
     void drawControl(const forms::Control& c, SDL_Rect r, SDL_Rect clip);
+    // A fitted picture: whole, shrunk to the rows its holder shows, off its paper.
+    void drawFitted(const std::string& picture, SDL_Rect r, SDL_Rect holder);
     void drawLabel(const forms::Label& l, SDL_Rect r);
     void drawButton(const forms::Button& b, SDL_Rect r, bool pressed);
     void drawTextBox(const forms::TextBox& t, SDL_Rect r, bool focused);
