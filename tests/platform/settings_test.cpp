@@ -308,8 +308,11 @@ TEST(Settings, TheRewriteKeepsWhatTheGameDoesNotOwn) {
         SCOPED_TRACE(c.what);
         fs::path file = f.file(c.text);
         ASSERT_EQ(platform::saveChangedSettings(file, Settings{}, Settings{.muted = true}), std::nullopt);
-        std::ifstream in(file, std::ios::binary);
-        const std::string after{std::istreambuf_iterator<char>(in), {}};
+        // Read and closed at once: Windows renames nothing over an open file.
+        const std::string after = [&] {
+            std::ifstream in(file, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
         for (const std::string& kept : c.kept) EXPECT_NE(after.find(kept), std::string::npos) << after;
         auto loaded = platform::loadSettings(file);
         EXPECT_EQ(loaded.settings, c.expected) << after;
