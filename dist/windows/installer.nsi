@@ -48,6 +48,7 @@ BrandingText "${APP} ${VERSION}"
 !insertmacro MUI_PAGE_LICENSE "$(Licences)"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_TITLE "$(FinishTitle)"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\trovanka2.exe"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -69,6 +70,8 @@ LangString LicencesTop ${LANG_CZECH} "Hra, její písma a knihovny a jejich lice
 LangString LicencesTop ${LANG_ENGLISH} "The game, its fonts and libraries, and their licences:"
 LangString LicencesBottom ${LANG_CZECH} "Celá znění licencí písem se instalují vedle písem do složky data\fonts."
 LangString LicencesBottom ${LANG_ENGLISH} "The fonts' licences are installed in full beside the fonts, in data\fonts."
+LangString FinishTitle ${LANG_CZECH} "Trovanka 2 je nainstalovaná"
+LangString FinishTitle ${LANG_ENGLISH} "Trovanka 2 is installed"
 LangString RemoveSaves ${LANG_CZECH} "Smazat i uložené hry a nastavení ve složce $APPDATA\Trovanka2?"
 LangString RemoveSaves ${LANG_ENGLISH} "Delete the saved games and settings in $APPDATA\Trovanka2 too?"
 LangString SetupDescription ${LANG_CZECH} "${APP}: instalace"

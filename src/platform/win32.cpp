@@ -56,13 +56,28 @@ void restoreCodePage() { SetConsoleOutputCP(originalOutputCodePage); }
 
 void attachParentConsole() {
     bool in = connected(STD_INPUT_HANDLE), out = connected(STD_OUTPUT_HANDLE), err = connected(STD_ERROR_HANDLE);
-    if ((in && out && err) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
-    if (!in) std::freopen("CONIN$", "r", stdin);
-    if (!out) std::freopen("CONOUT$", "w", stdout);
-    if (!err) std::freopen("CONOUT$", "w", stderr);
-    // The game's texts are UTF-8; the console shows them as such while it runs.
-    originalOutputCodePage = GetConsoleOutputCP();
+    if (!(in && out && err) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (!in) std::freopen("CONIN$", "r", stdin);
+        if (!out) std::freopen("CONOUT$", "w", stdout);
+        if (!err) std::freopen("CONOUT$", "w", stderr);
+    }
+    // The game's texts are UTF-8; the console (attached now, or given with the
+    // standard handles) shows them as such while it runs, not in its code page
+    // of the 1990s ("KÄ" for "Kč"). No console at all answers 0.
+    UINT codePage = GetConsoleOutputCP();
+    if (codePage == 0 || codePage == CP_UTF8) return;
+    originalOutputCodePage = codePage;
     if (SetConsoleOutputCP(CP_UTF8)) std::atexit(restoreCodePage);
 }
+
+const HelpText kHelp{
+    .language = "                        system's (LANGUAGE, LC_ALL, LC_MESSAGES or LANG when\n"
+                "                        one is set, else the Windows display language):\n"
+                "                        English for en*, Czech otherwise\n",
+    .scriptManual = "",
+    .saves = "                        %APPDATA%\\Trovanka2\\saves\n",
+    .endedAlsoBy = "",
+    .documentation = "The settings are kept in %APPDATA%\\Trovanka2\\settings.ini; F12 in the window\n"
+                     "puts a screenshot into your Pictures folder.\n"};
 
 }  // namespace platform::win32

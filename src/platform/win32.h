@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/help_text.h"
+
 namespace platform::win32 {
 
 // The full path of the running executable; empty if Windows will not say.
@@ -21,7 +23,11 @@ std::string userLanguage();
 // The game is a GUI program, so Windows gives it no console. When it was
 // started from one, its standard streams are connected to that console, so
 // --help, --version and the script mode print where the player typed them.
-// Streams already redirected to a file or a pipe are left as they are.
+// Streams already redirected to a file or a pipe are left as they are. A
+// console it writes to shows UTF-8 while the game runs ("350 000 Kč").
 void attachParentConsole();
+
+// --help's words for Windows: its folders and its display language.
+extern const HelpText kHelp;
 
 }  // namespace platform::win32
