@@ -94,8 +94,12 @@ Function .onInit
   SetShellVarContext current
 FunctionEnd
 
+; The uninstaller speaks the language the installer spoke.
 Function un.onInit
   SetShellVarContext current
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "Language"
+  StrCmp $0 "" +2
+    StrCpy $LANGUAGE $0
 FunctionEnd
 
 Section "Install"
@@ -129,6 +133,7 @@ Section "Install"
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Language" "$LANGUAGE"
   StrCmp $1 "" +2
     WriteRegStr HKCU "${UNINSTALL_KEY}" "MadeFolder" "$1"
 SectionEnd
