@@ -33,9 +33,11 @@ stop() {
 check "the window opens" start
 check "the start-up window shows the program's icon" python3 "$here/window_icon.py" "$wid" "$icon"
 stop
-# The intro's form in front, reached by a replay whose script stays open.
+# The intro's form in front, reached by a replay from a pipe that stays open.
 export TROVANKA_REPLAY_SPEED=4
-check "the window opens with a replay" start --replay - < <(printf 'click přeskoč\n'; sleep 20)
+mkfifo "$work/replay"
+{ printf 'click přeskoč\n'; sleep 20; } >"$work/replay" &
+check "the window opens with a replay" start --replay "$work/replay"
 sleep 4
 check "so does the window with the intro in front" python3 "$here/window_icon.py" "$wid" "$icon"
 stop
