@@ -60,7 +60,9 @@ constexpr platform::HelpText kHelp{
                 "                        for en*, Czech otherwise\n",
     .scriptManual = "; see trovanka2(6)",
     .saves = "                        $XDG_DATA_HOME/trovanka2/saves\n",
-    .endedAlsoBy = " (also on SIGTERM or SIGINT)",
+    .exitStatus = "Exit status: 0 when the game ends (also on SIGTERM or SIGINT), 1 on a\n"
+                  "missing or damaged data file, no display, or a script command that cannot\n"
+                  "be carried out, 2 on wrong options.\n",
     .documentation = "Full documentation: man trovanka2\n"};
 #endif
 
@@ -85,12 +87,7 @@ void help() {
               << "      --help          display this help and exit\n"
                  "      --version       output version information and exit\n"
                  "\n"
-                 "Exit status: 0 when the game ends"
-              << kHelp.endedAlsoBy
-              << ", 1 on a\n"
-                 "missing or damaged data file, no display, or a script command that cannot\n"
-                 "be carried out, 2 on wrong options.\n"
-              << kHelp.documentation;
+              << kHelp.exitStatus << kHelp.documentation;
 }
 
 void version() {

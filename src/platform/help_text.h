@@ -9,7 +9,7 @@ struct HelpText {
     const char* language;       // the system's language, below --language
     const char* scriptManual;   // where the script language is told, after --script
     const char* saves;          // the saves folder, below --saves
-    const char* endedAlsoBy;    // the exit status' other ways of ending
+    const char* exitStatus;     // what ends the game, and how
     const char* documentation;  // the closing lines
 };
 

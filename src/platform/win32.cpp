@@ -76,7 +76,8 @@ const HelpText kHelp{
                 "                        English for en*, Czech otherwise\n",
     .scriptManual = "",
     .saves = "                        %APPDATA%\\Trovanka2\\saves\n",
-    .endedAlsoBy = "",
+    .exitStatus = "Exit status: 0 when the game ends, 1 on a missing or damaged data file, no\n"
+                  "display, or a script command that cannot be carried out, 2 on wrong options.\n",
     .documentation = "The settings are kept in %APPDATA%\\Trovanka2\\settings.ini; F12 in the window\n"
                      "puts a screenshot into your Pictures folder.\n"};
 
