@@ -24,6 +24,9 @@
 #include "platform/quit_signals.h"
 #include "platform/snapshot.h"
 #include "platform/window_manager.h"
+#ifdef _WIN32
+#include "platform/win32.h"
+#endif
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
@@ -329,6 +332,9 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
     }
+#endif
+#ifdef _WIN32
+    win32::useProgramIcon(window_);  // the very sizes Windows asks for
 #endif
     SDL_StartTextInput();
 

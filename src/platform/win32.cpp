@@ -1,5 +1,6 @@
 #include "platform/win32.h"
 
+#include <SDL_syswm.h>
 #include <windows.h>
 #include <knownfolders.h>
 #include <shlobj.h>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace platform::win32 {
 
@@ -68,6 +70,19 @@ void attachParentConsole() {
     if (codePage == 0 || codePage == CP_UTF8) return;
     originalOutputCodePage = codePage;
     if (SetConsoleOutputCP(CP_UTF8)) std::atexit(restoreCodePage);
+}
+
+void useProgramIcon(SDL_Window* window) {
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (!SDL_GetWindowWMInfo(window, &wm)) return;
+    // Icon 1 of the executable (dist/windows/trovanka2.rc.in), 16 to 256 pixels.
+    HINSTANCE self = GetModuleHandleW(nullptr);
+    for (auto [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
+        int size = GetSystemMetrics(metric);
+        if (auto icon = static_cast<HICON>(LoadImageW(self, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0)))
+            SendMessageW(wm.info.win.window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+    }
 }
 
 const HelpText kHelp{
