@@ -3,6 +3,7 @@
 # Adds the target `assets` (part of ALL) that bakes the picture sources of assets/pictures
 # into DATA_DIR/pictures, and again at twice the size into DATA_DIR/2x/pictures for windows
 # scaled 2× or more (the sources are vectors, so the large set is as crisp), and synthesises the sound effects into DATA_DIR/sounds.
+# It also renders the window's icon into DATA_DIR/pictures/trovanka2.png.
 # The pictures with words the player needs are baked once more with the English words of
 # assets/pictures/lang/en.tsv into DATA_DIR/pictures/en (and 2x/pictures/en).
 #
@@ -52,5 +53,19 @@ function(trovanka_assets DATA_DIR)
         COMMENT "Synthesising sounds into ${DATA_DIR}/sounds"
         VERBATIM)
 
-    add_custom_target(assets ALL DEPENDS "${bake_stamp}" "${synth_stamp}")
+    # The window's icon: the program's own (the walking legs of the menu entry, the
+    # Windows executable and its shortcut), rendered at 64 pixels as they are.
+    find_program(RSVG_CONVERT rsvg-convert)
+    if(NOT RSVG_CONVERT)
+        message(FATAL_ERROR "Missing rsvg-convert: run scripts/deps (librsvg2-bin)")
+    endif()
+    set(icon "${DATA_DIR}/pictures/trovanka2.png")
+    add_custom_command(
+        OUTPUT "${icon}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${DATA_DIR}/pictures"
+        COMMAND "${RSVG_CONVERT}" --width 64 --height 64 --keep-aspect-ratio --output "${icon}" "${pictures_dir}/legs.svg"
+        DEPENDS "${pictures_dir}/legs.svg"
+        VERBATIM)
+
+    add_custom_target(assets ALL DEPENDS "${bake_stamp}" "${synth_stamp}" "${icon}")
 endfunction()

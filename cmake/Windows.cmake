@@ -3,8 +3,8 @@
 #   cmake --install build-win --prefix P    P/trovanka2.exe, its DLLs and P/data: the
 #                                           folder that the zip and the installer hold
 #
-# The executable is a GUI program with the walking legs as its icon and the version in
-# its properties. It finds its data in `data` beside itself, wherever it is installed,
+# The executable is a GUI program with the walking legs as its icon, a manifest that makes
+# it aware of each screen's DPI and UTF-8 throughout, and the version in its properties. It finds its data in `data` beside itself, wherever it is installed,
 # and carries its fonts there. Included from the top-level CMakeLists after the targets.
 
 enable_language(RC)
@@ -38,15 +38,19 @@ add_custom_command(OUTPUT "${win_out}/trovanka2.ico"
     DEPENDS ${icon_pngs} VERBATIM)
 add_custom_target(windows_icon DEPENDS "${win_out}/trovanka2.ico")
 
-# The icon and the version information, compiled in by windres.
+# The icon, the manifest and the version information, compiled in by windres
+# (resource 1 of type 24 is the manifest Windows reads when it starts the program).
 set(TROVANKA_ICON "${win_out}/trovanka2.ico")
+set(TROVANKA_MANIFEST "${win_out}/trovanka2.manifest")
+configure_file(dist/windows/trovanka2.manifest.in "${TROVANKA_MANIFEST}" @ONLY)
 string(REPLACE "." "," TROVANKA_VERSION_COMMAS "${PROJECT_VERSION}")
 configure_file(dist/windows/trovanka2.rc.in "${win_out}/trovanka2.rc" @ONLY)
 target_sources(trovanka2 PRIVATE "${win_out}/trovanka2.rc")
-set_source_files_properties("${win_out}/trovanka2.rc" PROPERTIES OBJECT_DEPENDS "${win_out}/trovanka2.ico")
+set_source_files_properties("${win_out}/trovanka2.rc" PROPERTIES OBJECT_DEPENDS "${win_out}/trovanka2.ico;${TROVANKA_MANIFEST}")
 add_dependencies(trovanka2 windows_icon)
 
-# The folder a player gets: the program, the data beside it, and the licence.
+# The folder a player gets: the program, the data beside it (the fonts with their
+# licences), and the licence.
 install(TARGETS trovanka2 RUNTIME DESTINATION .)
 install(DIRECTORY "${TROVANKA_DATA_DIR}/" DESTINATION data)
 install(FILES dist/copyright DESTINATION . RENAME copyright.txt)

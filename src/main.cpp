@@ -23,6 +23,7 @@
 #include "i18n/i18n.h"
 #include "menu/pause_menu.h"
 #include "menu/start_offers.h"
+#include "platform/help_text.h"
 #include "platform/paths.h"
 #include "platform/replay.h"
 #include "platform/script.h"
@@ -51,6 +52,20 @@ struct Options {
     bool version = false;
 };
 
+#ifdef _WIN32
+const platform::HelpText& kHelp = platform::win32::kHelp;
+#else
+constexpr platform::HelpText kHelp{
+    .language = "                        system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): English\n"
+                "                        for en*, Czech otherwise\n",
+    .scriptManual = "; see trovanka2(6)",
+    .saves = "                        $XDG_DATA_HOME/trovanka2/saves\n",
+    .exitStatus = "Exit status: 0 when the game ends (also on SIGTERM or SIGINT), 1 on a\n"
+                  "missing or damaged data file, no display, or a script command that cannot\n"
+                  "be carried out, 2 on wrong options.\n",
+    .documentation = "Full documentation: man trovanka2\n"};
+#endif
+
 void help() {
     std::cout << "Usage: trovanka2 [OPTION]...\n"
                  "Play Trovanka 2, a Czech point-and-click adventure: you owe the debt collectors\n"
@@ -58,23 +73,21 @@ void help() {
                  "\n"
                  "      --language=LANG speak LANG: cs (Czech, the game's own) or en (English);\n"
                  "                        without it the one in settings.ini, else the\n"
-                 "                        system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): English\n"
-                 "                        for en*, Czech otherwise\n"
-                 "      --seed=N        draw the two random telephone numbers from seed N\n"
+              << kHelp.language
+              << "      --seed=N        draw the two random telephone numbers from seed N\n"
                  "                        (0 to 4294967295): the same N, the same numbers\n"
                  "      --script=FILE   play without a window or sound, reading commands from\n"
-                 "                        FILE (- for standard input); see trovanka2(6)\n"
+                 "                        FILE (- for standard input)"
+              << kHelp.scriptManual
+              << "\n"
                  "      --replay=FILE   play the script FILE in the window, slowly enough to\n"
                  "                        watch; Esc stops it\n"
                  "      --saves=DIR     keep saved games in DIR instead of\n"
-                 "                        $XDG_DATA_HOME/trovanka2/saves\n"
-                 "      --help          display this help and exit\n"
+              << kHelp.saves
+              << "      --help          display this help and exit\n"
                  "      --version       output version information and exit\n"
                  "\n"
-                 "Exit status: 0 when the game ends (also on SIGTERM or SIGINT), 1 on a\n"
-                 "missing or damaged data file, no display, or a script command that cannot\n"
-                 "be carried out, 2 on wrong options.\n"
-                 "Full documentation: man trovanka2\n";
+              << kHelp.exitStatus << kHelp.documentation;
 }
 
 void version() {

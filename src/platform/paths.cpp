@@ -89,6 +89,8 @@ fs::path pointerPath(const fs::path& data, const char* pointer) {
     return data / "pictures" / pathFromUtf8(std::string(pointer) + ".png");
 }
 
+fs::path iconPath(const fs::path& data) { return data / "pictures" / "trovanka2.png"; }
+
 fs::path soundPath(const fs::path& data, std::string_view name) {
     // Only a bare file name is accepted: a name with a directory part never
     // reaches outside the two folders.

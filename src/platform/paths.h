@@ -41,6 +41,8 @@ std::filesystem::path fontPath(const std::filesystem::path& data, bool bold, boo
 // The italic script face that stands in for the classic calligraphic one.
 std::filesystem::path scriptFontPath(const std::filesystem::path& data);
 std::filesystem::path pointerPath(const std::filesystem::path& data, const char* pointer);
+// The window's icon: the program's own, baked from the same art at 64 pixels.
+std::filesystem::path iconPath(const std::filesystem::path& data);
 // A sound is looked up in the working directory first, then in the data folder.
 std::filesystem::path soundPath(const std::filesystem::path& data, std::string_view name);
 

@@ -24,6 +24,9 @@
 #include "platform/quit_signals.h"
 #include "platform/snapshot.h"
 #include "platform/window_manager.h"
+#ifdef _WIN32
+#include "platform/win32.h"
+#endif
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
@@ -190,8 +193,6 @@ SdlPlatform::~SdlPlatform() {
     reader_.close();
     hands_.reset();
     freePointers();
-    for (auto& [form, icon] : icons_)
-        if (icon) SDL_FreeSurface(icon);
     thumbnails_.reset();
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
@@ -229,8 +230,6 @@ void SdlPlatform::freePointers() {
         if (c) SDL_FreeCursor(c);
         c = nullptr;
     }
-    if (icon_) SDL_FreeSurface(icon_);
-    icon_ = nullptr;
 }
 
 void SdlPlatform::loadPointers(int density) {
@@ -245,11 +244,9 @@ void SdlPlatform::loadPointers(int density) {
         if (!s) s = loadSurface(pointerPath(data_, name));
         if (!s) throw MissingAsset(pointerPath(data_, name));
         cursors_[static_cast<int>(h.pointer)] = SDL_CreateColorCursor(s, h.x * k, h.y * k);
-        if (h.pointer == forms::Pointer::Legs) icon_ = s;
-        else SDL_FreeSurface(s);
+        SDL_FreeSurface(s);
     }
     cursors_[static_cast<int>(forms::Pointer::Default)] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    iconOf_ = nullptr;  // the next frame puts the front form's own icon back
     shownPointer_ = forms::Pointer::Default;
     SDL_SetCursor(cursors_[0]);
 }
@@ -329,11 +326,15 @@ void SdlPlatform::run(forms::Desktop& desktop, forms::Form& form) {
     };
     updateViewport();
 #ifndef __EMSCRIPTEN__  // a page has no window icon
-    for (const forms::Form* f : desktop.forms())
-        if (!f->icon.empty()) {
-            auto path = picturePath(data_, f->icon);
-            if (!(icons_[f] = IMG_Load(utf8(path).c_str()))) throw MissingAsset(path);
-        }
+    // One icon wherever the game shows, whichever form is in front: the walking
+    // legs of the program's file, its menu entry and its shortcut.
+    if (SDL_Surface* icon = loadSurface(iconPath(data_))) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
+#endif
+#ifdef _WIN32
+    win32::useProgramIcon(window_);  // the very sizes Windows asks for
 #endif
     SDL_StartTextInput();
 
@@ -618,11 +619,6 @@ void SdlPlatform::redraw() {
     dirty_ = false;
     forms::Form* form = desktop_->front();
     if (!form) return;
-    if (form != iconOf_) {  // each form shows its own icon while in front
-        iconOf_ = form;
-        auto it = icons_.find(form);
-        SDL_SetWindowIcon(window_, it != icons_.end() ? it->second : icon_);
-    }
     renderer_->draw(*desktop_, *form,
                     {.hints = hints_, .notice = notice_, .noticeArea = noticeArea_, .bigText = settings_.bigText});
     SDL_RenderPresent(sdl_);

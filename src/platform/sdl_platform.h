@@ -126,9 +126,6 @@ private:
     Viewport viewport_;
     int pointerDensity_ = 0;
     std::array<SDL_Cursor*, 6> cursors_{};
-    SDL_Surface* icon_ = nullptr;
-    std::map<const forms::Form*, SDL_Surface*> icons_;  // the forms' own icons
-    const forms::Form* iconOf_ = nullptr;
     forms::Pointer shownPointer_ = forms::Pointer::Default;
     bool dirty_ = true;
     bool hints_ = false;  // Tab held: every reachable hotspot outlined

@@ -1,5 +1,6 @@
 #include "platform/win32.h"
 
+#include <SDL_syswm.h>
 #include <windows.h>
 #include <knownfolders.h>
 #include <shlobj.h>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace platform::win32 {
 
@@ -56,13 +58,42 @@ void restoreCodePage() { SetConsoleOutputCP(originalOutputCodePage); }
 
 void attachParentConsole() {
     bool in = connected(STD_INPUT_HANDLE), out = connected(STD_OUTPUT_HANDLE), err = connected(STD_ERROR_HANDLE);
-    if ((in && out && err) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
-    if (!in) std::freopen("CONIN$", "r", stdin);
-    if (!out) std::freopen("CONOUT$", "w", stdout);
-    if (!err) std::freopen("CONOUT$", "w", stderr);
-    // The game's texts are UTF-8; the console shows them as such while it runs.
-    originalOutputCodePage = GetConsoleOutputCP();
+    if (!(in && out && err) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (!in) std::freopen("CONIN$", "r", stdin);
+        if (!out) std::freopen("CONOUT$", "w", stdout);
+        if (!err) std::freopen("CONOUT$", "w", stderr);
+    }
+    // The game's texts are UTF-8; the console (attached now, or given with the
+    // standard handles) shows them as such while it runs, not in its code page
+    // of the 1990s ("KÄ" for "Kč"). No console at all answers 0.
+    UINT codePage = GetConsoleOutputCP();
+    if (codePage == 0 || codePage == CP_UTF8) return;
+    originalOutputCodePage = codePage;
     if (SetConsoleOutputCP(CP_UTF8)) std::atexit(restoreCodePage);
 }
+
+void useProgramIcon(SDL_Window* window) {
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (!SDL_GetWindowWMInfo(window, &wm)) return;
+    // Icon 1 of the executable (dist/windows/trovanka2.rc.in), 16 to 256 pixels.
+    HINSTANCE self = GetModuleHandleW(nullptr);
+    for (auto [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
+        int size = GetSystemMetrics(metric);
+        if (auto icon = static_cast<HICON>(LoadImageW(self, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0)))
+            SendMessageW(wm.info.win.window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+    }
+}
+
+const HelpText kHelp{
+    .language = "                        system's (LANGUAGE, LC_ALL, LC_MESSAGES or LANG when\n"
+                "                        one is set, else the Windows display language):\n"
+                "                        English for en*, Czech otherwise\n",
+    .scriptManual = "",
+    .saves = "                        %APPDATA%\\Trovanka2\\saves\n",
+    .exitStatus = "Exit status: 0 when the game ends, 1 on a missing or damaged data file, no\n"
+                  "display, or a script command that cannot be carried out, 2 on wrong options.\n",
+    .documentation = "The settings are kept in %APPDATA%\\Trovanka2\\settings.ini; F12 in the window\n"
+                     "puts a screenshot into your Pictures folder.\n"};
 
 }  // namespace platform::win32

@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/help_text.h"
+
+struct SDL_Window;
+
 namespace platform::win32 {
 
 // The full path of the running executable; empty if Windows will not say.
@@ -21,7 +25,16 @@ std::string userLanguage();
 // The game is a GUI program, so Windows gives it no console. When it was
 // started from one, its standard streams are connected to that console, so
 // --help, --version and the script mode print where the player typed them.
-// Streams already redirected to a file or a pipe are left as they are.
+// Streams already redirected to a file or a pipe are left as they are. A
+// console it writes to shows UTF-8 while the game runs ("350 000 Kč").
 void attachParentConsole();
+
+// Gives the window the program's own icon at the sizes Windows asks for (the
+// title bar's and the taskbar's), each one drawn at its size in the executable,
+// instead of SDL's one picture, which Windows scales to 32 pixels.
+void useProgramIcon(SDL_Window* window);
+
+// --help's words for Windows: its folders and its display language.
+extern const HelpText kHelp;
 
 }  // namespace platform::win32
