@@ -34,7 +34,8 @@ struct Folder {
     }
     ~Folder() { fs::remove_all(root); }
     fs::path file(const std::string& text) const {
-        std::ofstream(root / "settings.ini") << text;
+        // As bytes: Windows' text mode would turn each \n into \r\n.
+        std::ofstream(root / "settings.ini", std::ios::binary) << text;
         return root / "settings.ini";
     }
 };
