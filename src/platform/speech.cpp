@@ -91,14 +91,20 @@ struct Reader::Shared {
 
     bool idle() const { return !opening && !busySince && lines.empty(); }
 
+    // A request has just ended: the next one waiting starts its wait now.
+    // Called with the mutex held.
+    void settle() {
+        if (lines.empty()) busySince.reset();
+        else busySince = SpeechClock::now();
+    }
+
     // The worker: connects, then says each line handed over until stopped.
     static void work(const std::shared_ptr<Shared>& s, const std::function<OpenedSpeech()>& open) {
         OpenedSpeech opened = open();
         {
             std::lock_guard lock(s->mutex);
             s->opening = false;
-            if (s->lines.empty()) s->busySince.reset();
-            else s->busySince = SpeechClock::now();  // the lines handed over meanwhile wait
+            s->settle();  // the lines handed over meanwhile wait
             if (!opened.speech) s->failed = opened.warning.value_or("no speech service answers");
         }
         s->changed.notify_all();
@@ -126,8 +132,7 @@ struct Reader::Shared {
             speech.say(line.text, line.language);
             {
                 std::lock_guard lock(mutex);
-                if (lines.empty()) busySince.reset();
-                else busySince = SpeechClock::now();
+                settle();
             }
             changed.notify_all();
         }
